@@ -1,0 +1,112 @@
+// The loop-position machine of one claim. The position names the last level written; a
+// level is (re)opened when the position lies below it, so envelopes and the billing
+// provider are shared by the claims that can share them.
+#include "profconv/claim_loop.h"
+
+#include "emc/field_value.h"
+#include "x12out/envelope_writers.h"
+#include "x12out/guide_selection.h"
+
+namespace profconv {
+
+namespace {
+
+using x12out::ConverterContext;
+
+void open_envelopes(ConverterContext& ctx) {
+    emc::FieldValue value;
+    if (ctx.loop.text() == "0000  ") {
+        emc::FieldValue sender_qualifier, receiver_qualifier;
+        ctx.field(emc::AA0, 0, 35, sender_qualifier);
+        ctx.field(emc::AA0, 0, 36, receiver_qualifier);
+        x12out::ISA_0000(ctx, sender_qualifier.empty() ? "ZZ" : sender_qualifier.view(),
+                         receiver_qualifier.empty() ? "ZZ" : receiver_qualifier.view());
+        ctx.loop.set("0001  ");
+    }
+    if (ctx.loop.below("0010  ")) {
+        ctx.loop.set("0010  ");
+        x12out::GS_0000(ctx);
+    }
+    if (ctx.loop.below("0020  ")) {
+        ctx.loop.set("0020  ");
+        x12out::ST_0000(ctx);
+        x12out::BHT_0000(ctx);
+        if (ctx.mode.mode_4010) x12out::REF_0000(ctx);
+    }
+}
+
+void open_header_loops(ConverterContext& ctx) {
+    if (ctx.loop.below("1000  ")) {
+        ctx.loop.set("1000  ");
+    }
+    if (ctx.loop.level_below("2000A") || ctx.claim.billing_provider_changed()) {
+        ctx.loop.set("2000A ");
+        ctx.loop.set("2010AA");
+        ctx.loop.set("2010AB");
+    }
+}
+
+void write_claim_body(ConverterContext& ctx) {
+    emc::FieldValue value;
+    if (ctx.loop.level() != "2000B") {
+        ctx.loop.set("2000B ");
+        ctx.claim_secondary_ids.build_claim_level(ctx.claim);
+        ctx.loop.set("2010BA");
+        ctx.loop.set("2010BB");
+        if (ctx.mode.mode_4010) ctx.loop.set("2010BC");
+    }
+
+    ctx.loop.set("2300  ");
+    ctx.providers.build(ctx.claim, ctx.mode.mode_4010);
+    ctx.loop.set("2310  ");
+
+    // Other subscribers: every DA0 up to the first one whose field 4 is empty.
+    ctx.loop.set("2320  ");
+    ctx.field(emc::DA0, emc::ClaimTable::kFirst, 4, value);
+    while (!value.empty()) {
+        ctx.field(emc::DA0, emc::ClaimTable::kNext, 4, value);
+    }
+
+    // Service lines.
+    ctx.line_number = 1;
+    ctx.loop.set("2400  ");
+    for (int line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kFirst); line != 0;
+         line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kNext)) {
+        ctx.line_secondary_ids.build_line_level(ctx.claim);
+        ++ctx.line_number;
+    }
+}
+
+// Breaks the claim's own records ask for, acted upon before the next claim.
+void record_break_requests(ConverterContext& ctx) {
+    ctx.breaks.clear();
+    emc::FieldValue new_interchange, new_group, new_group_per_batch, trailer;
+    ctx.field(emc::AA0, 0, 41, new_interchange);
+    ctx.field(emc::AA0, 0, 42, new_group);
+    ctx.field(emc::ZA0, 0, 1, trailer);
+    if ((new_interchange.at(0) == 'Y' || new_group.at(0) == 'Y') && trailer.at(0) == 'Z') {
+        if (new_interchange.at(0) == 'Y') {
+            ctx.breaks.new_interchange = true;
+        } else {
+            ctx.breaks.new_group = true;
+        }
+    }
+    ctx.field(emc::AA0, 0, 43, new_group_per_batch);
+    ctx.field(emc::YA0, 0, 1, trailer);
+    if (new_group_per_batch.at(0) == 'Y' && trailer.at(0) == 'Y') ctx.breaks.new_group = true;
+    ctx.field(emc::CA0, 0, 40, trailer);
+    if (trailer.at(0) == 'Y') ctx.breaks.new_transaction = true;
+}
+
+}  // namespace
+
+void convert_claim(ConverterContext& ctx) {
+    x12out::select_guide(ctx);
+    x12out::batch_control(ctx);
+    open_envelopes(ctx);
+    open_header_loops(ctx);
+    write_claim_body(ctx);
+    record_break_requests(ctx);
+}
+
+}  // namespace profconv

@@ -1,0 +1,88 @@
+// The profconv control flow: start-up, one pass over the claims of TRANS.DAT, and the
+// closing envelopes.
+#include "profconv/conversion_driver.h"
+
+#include <memory>
+
+#include "emc/exit_codes.h"
+#include "emc/fatal_error.h"
+#include "emc/line_source.h"
+#include "emc/record_spec.h"
+#include "profconv/claim_loop.h"
+#include "profconv/startup.h"
+#include "x12out/converter_context.h"
+#include "x12out/delimiter_set.h"
+#include "x12out/envelope_writers.h"
+#include "x12out/output_file.h"
+
+namespace profconv {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using InputFile = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string path_in(const std::string& directory, const char* name) {
+    return directory.empty() || directory == "." ? std::string(name) : directory + "/" + name;
+}
+
+std::string printable_version(std::string version) {
+    for (char& c : version) {
+        unsigned char code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127) c = ' ';
+    }
+    return version;
+}
+
+}  // namespace
+
+void convert(const std::string& directory, const x12out::Clock& clock) {
+    InputFile input(std::fopen(path_in(directory, "TRANS.DAT").c_str(), "rb"));
+    if (!input) throw emc::FatalError(emc::kExitInputNotFound, emc::message_input_not_found());
+    x12out::OutputFile output(path_in(directory, "ANSI837.DAT"));
+
+    emc::LineSource lines(input.get(), emc::kMaxLineRead);
+    std::string_view first_line;
+    if (!lines.read_line(first_line) || first_line.substr(0, 3) != "AA0") {
+        throw emc::FatalError(emc::kExitInputInvalid, emc::message_input_invalid());
+    }
+    std::string first_record(without_line_end(first_line));
+    lines.unread();  // the claim loader reads the first record again
+
+    if (!emc_version_is_usable(first_record)) {
+        throw emc::FatalError(emc::kExitSpecNotSupported,
+                              emc::message_spec_not_supported(printable_version(emc_version_of(first_record))));
+    }
+    x12out::DelimiterSet delimiters = x12out::delimiters_from_first_record(first_record);
+    emc::RecordSpec spec = emc::RecordSpec::load(emc_version_of(first_record), directory == "." ? "" : directory);
+
+    auto ctx = std::make_unique<x12out::ConverterContext>(std::move(spec), delimiters, output, clock);
+    ctx->loop.set("0000  ");
+    ctx->previous_x12_version.clear();
+
+    while (ctx->claim.load_next_claim(lines)) convert_claim(*ctx);
+
+    x12out::ConverterContext& run = *ctx;
+    if (run.loop.above("0011  ")) x12out::SE_0000(run);
+    if (run.loop.above("0001  ")) x12out::GE_0000(run);
+    if (run.loop.above("0000  ")) x12out::IEA_0000(run);
+    output.close();
+    if (std::fclose(input.release()) != 0) {
+        throw emc::FatalError(emc::kExitInputNotFound, emc::message_input_read_failed());
+    }
+}
+
+int run_profconv(const std::string& directory, const x12out::Clock& clock, std::FILE* err) {
+    try {
+        convert(directory, clock);
+        return emc::kExitSuccess;
+    } catch (const emc::FatalError& error) {
+        std::fputs(error.message(), err);
+        std::fflush(err);
+        return error.exit_code();
+    }
+}
+
+}  // namespace profconv

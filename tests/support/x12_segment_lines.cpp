@@ -1,0 +1,41 @@
+// Golden-file helpers: an interchange shown one segment per line, and joined back.
+#include <stdexcept>
+
+#include "tests/support/x12_checker.h"
+#include "tests/support/x12_delimiters.h"
+
+namespace x12check {
+
+namespace {
+
+// Replaces every `from` that ends a piece with `to`; a last piece without `from` stays.
+std::string replace_piece_ends(std::string_view text, char from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    size_t start = 0;
+    size_t end;
+    while ((end = text.find(from, start)) != std::string_view::npos) {
+        result.append(text.substr(start, end - start));
+        result.append(to);
+        start = end + 1;
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+}  // namespace
+
+std::string segments_to_lines(std::string_view bytes) {
+    if (bytes.empty()) return std::string();
+    std::optional<Delimiters> delimiters = read_isa_delimiters(bytes);
+    if (!delimiters) throw std::invalid_argument("segments_to_lines: the data has no ISA segment");
+    if (delimiters->terminator == '\n') return std::string(bytes);  // already one per line
+    return replace_piece_ends(bytes, delimiters->terminator, "\n");
+}
+
+std::string lines_to_segments(std::string_view text, char terminator) {
+    if (terminator == '\n') return std::string(text);
+    return replace_piece_ends(text, '\n', std::string_view(&terminator, 1));
+}
+
+}  // namespace x12check
