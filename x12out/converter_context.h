@@ -58,7 +58,8 @@ public:
     unsigned long segment_count = 0;
     LoopPosition loop;
     int line_number = 0;
-    int hl_counter = 0;
+    int hl_counter = 0;  // HL segments written in the current transaction set
+    HierarchyNumbers hl;
     ModeFlags mode;
     EnvelopeBreaks breaks;
     EnvelopeCounters envelope;

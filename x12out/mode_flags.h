@@ -18,6 +18,13 @@ struct ModeFlags {
     emc::BoundedText<3> addenda_code;
 };
 
+// HL numbers of the open hierarchy levels, the parents that later HL segments name.
+struct HierarchyNumbers {
+    int billing_provider = 0;
+    int subscriber = 0;
+    int patient = 0;
+};
+
 // Requests to close envelope levels before the next claim.
 struct EnvelopeBreaks {
     bool new_interchange = false;

@@ -1,0 +1,54 @@
+// Runs profconv conversions for tests: a fixture (readable record lines) is written as
+// TRANS.DAT with the sample record specification into a fresh directory, converted with a
+// fixed clock, and the output, standard error text and exit code are handed back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "x12out/clock.h"
+
+namespace profconv_test {
+
+// A fresh empty directory under the system temporary directory, removed on destruction.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+private:
+    std::string path_;
+};
+
+struct ConversionResult {
+    int exit_code = -1;
+    std::string output;   // ANSI837.DAT
+    std::string errors;   // what the run wrote to standard error
+    bool output_exists = false;
+};
+
+// The clock of every end-to-end test: 3 February 2026, 17:05.
+const x12out::Clock& test_clock();
+
+std::string sample_spec_path();   // samples/emcsp501.dat
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, std::string_view bytes);
+
+// TRANS.DAT bytes for a fixture, laid out with the sample record specification.
+std::string trans_dat_for(std::string_view fixture_text);
+
+// Writes TRANS.DAT and the sample specification into a directory and converts there.
+ConversionResult convert_in(const TempDirectory& directory, std::string_view trans_dat,
+                            const x12out::Clock& clock = test_clock());
+ConversionResult convert_fixture(std::string_view fixture_text, const x12out::Clock& clock = test_clock());
+
+// The expected output kept as tests/profconv/golden/<name>.txt, one segment per line.
+std::string golden_text(const std::string& name);
+// The output as one segment per line, for comparison with a golden file.
+std::string output_lines(const std::string& output);
+
+}  // namespace profconv_test
