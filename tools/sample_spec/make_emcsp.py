@@ -1,0 +1,1222 @@
+#!/usr/bin/env python3
+"""Writes the bundled EMC record specification (samples/emcsp501.dat) and its readable
+field list (samples/emc-fields.md) from the field table below, checks the layout rules
+profconv depends on, and checks the sample claim fixture against the same table.
+
+    python3 tools/sample_spec/make_emcsp.py            # write both files, check the fixture
+    python3 tools/sample_spec/make_emcsp.py --check    # only verify; fail if a file is stale
+
+Python 3 standard library only. Exits 1 with one line per problem when a rule is broken.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+EMC_VERSION = "501"
+
+# The record IDs profconv knows, in record type index order.
+RECORD_IDS = (
+    "AA0 AA1 BA0 BA1 BA2 CA0 CA1 CB0 DA0 DA1 DA2 DA3 DAM DC0 DC1 DC2 EA0 EA1 EA2 EA6 "
+    "EAH EAK EAL EAM FA0 FB0 FB1 FB2 FB3 FC0 FC1 FC2 FD0 FE0 GA0 GC0 GD0 GD1 GE0 GP0 "
+    "GU0 GX0 GX1 GX2 HA0 HA1 JA6 JAL JAM JAN XA0 YA0 ZA0"
+).split()
+
+# A stored record holds at most 994 characters; the sample keeps every record one shorter
+# so that its last column is 993 at most.
+MAX_RECORD_END = 993
+
+# ---------------------------------------------------------------------------------------
+# Field table
+#
+# Each record type lists its fields in column order. F(number, length, type, use) places a
+# field right after the previous one; AT(offset) moves to a 0-based offset first. Types:
+# X text or code, N digits (amounts and counts with implied decimals as stated), D date
+# CCYYMMDD. RAW(offset, length, use) documents columns that profconv reads by position,
+# not as a field; no field may cover them.
+#
+# Roles, used by the layout checks:
+#   PROV  billing or pay-to provider data of BA0/BA1: inside the compared columns, so that
+#         a change starts a new billing provider loop
+#   BATCH per-batch data of BA0/BA1: outside the compared columns
+#   CR1 / CRC (GA0) and CR2 (GC0): fields whose columns the line-level ambulance and
+#         spinal tests compare with the claim-level record; all other GA0/GC0 fields lie
+#         outside the compared columns
+# ---------------------------------------------------------------------------------------
+
+
+class F:
+    def __init__(self, number, length, ftype, use, role=None, modes=("4010", "5010")):
+        self.number, self.length, self.type, self.use = number, length, ftype, use
+        self.role, self.modes = role, modes
+        self.start = None
+
+
+class AT:
+    def __init__(self, offset):
+        self.offset = offset
+
+
+class RAW:
+    def __init__(self, offset, length, use):
+        self.offset, self.length, self.use = offset, length, use
+
+
+ID = F(1, 3, "X", "record ID")
+PROV, BATCH = "PROV", "BATCH"
+ONLY_4010, ONLY_5010 = ("4010",), ("5010",)
+
+
+def flags(first, last, uses):
+    """One-character flag fields first..last, with their uses in order."""
+    assert len(uses) == last - first + 1
+    return [F(n, 1, "X", use) for n, use in zip(range(first, last + 1), uses)]
+
+
+def adjustment_groups(first_field, count, purpose):
+    """Groups of four fields: group code, reason code, amount (2 implied decimals),
+    quantity (3 implied decimals)."""
+    fields = []
+    for g in range(count):
+        n = first_field + 4 * g
+        fields += [
+            F(n, 2, "X", f"{purpose} {g + 1}: group code (CO, CR, OA, PI, PR): CAS01"),
+            F(n + 1, 5, "X", f"{purpose} {g + 1}: reason code"),
+            F(n + 2, 11, "N", f"{purpose} {g + 1}: amount, 2 implied decimals"),
+            F(n + 3, 10, "N", f"{purpose} {g + 1}: quantity, 3 implied decimals (blank or 0: empty)"),
+        ]
+    return fields
+
+
+def amount_pairs(first_field, count):
+    fields = []
+    for p in range(count):
+        n = first_field + 2 * p
+        fields += [
+            F(n, 3, "X", f"payer amount {p + 1}: qualifier (D paid, EAF, A8, M01, M02, M08, M09, ...)"),
+            F(n + 1, 11, "N", f"payer amount {p + 1}: amount, 2 implied decimals: AMT/MOA"),
+        ]
+    return fields
+
+
+def tooth_pairs():
+    fields = []
+    for t, n in enumerate((5, 7, 9, 11), start=1):
+        fields += [
+            F(n, 2, "X", f"tooth {t}: tooth number: TOO02 (leading zeros dropped)"),
+            F(n + 1, 5, "X", f"tooth {t}: surfaces, one per character: TOO03"),
+        ]
+    return fields
+
+
+def form_answers(numbers, length, ftype, use):
+    return [F(n, length, ftype, use) for n in numbers]
+
+
+LAYOUT = {
+    "AA0": [
+        ID,
+        F(2, 15, "X", "submitter identifier: ISA06 when field 53 is blank, GS02 when BA0 field 33 is blank, "
+                      "1000A NM109 when BA0 field 34 is blank"),
+        F(13, 60, "X", "submitter contact name: PER02 of 1000A; a billing contact equal to it skips PER 2010AA"),
+        F(15, 8, "D", "file creation date: BHT04"),
+        F(16, 4, "N", "file creation time HHMM: BHT05"),
+        F(17, 15, "X", "receiver identifier, last choice: ISA08 when fields 49 and 39 are blank, "
+                       "GS03 when BA0 field 48 is blank"),
+        F(21, 1, "X", "usage indicator: ISA15 (P production, T test; anything else gives T)"),
+        F(35, 2, "X", "interchange sender ID qualifier: ISA05 (ZZ when blank)"),
+        F(36, 2, "X", "interchange receiver ID qualifier: ISA07 (ZZ when blank)"),
+        F(38, 6, "N", "file reference number: BHT03; its value followed by a 3-digit group sequence gives GS06"),
+        F(39, 15, "X", "receiver identifier, second choice for ISA08"),
+        F(41, 1, "X", "Y: new interchange after the claim that holds the file trailer ZA0"),
+        F(42, 1, "X", "Y: new functional group after the claim that holds the file trailer ZA0"),
+        F(43, 1, "X", "Y: new functional group after the claim that holds a batch trailer YA0"),
+        F(48, 1, "X", "Y: start a new interchange at this file header (acts once; the converter blanks it after use)"),
+        F(49, 15, "X", "interchange receiver ID: ISA08"),
+        F(50, 10, "X", "X12 version: 005010 or 004010 in characters 1-6, optional test marker D in character 7, "
+                       "then the addenda code (e.g. A1): guide selection, GS08, ST03, 4010 REF 87"),
+        F(51, 10, "X", "authorization information: ISA02 (ISA01 03 when present, else 00)"),
+        F(52, 10, "X", "security information: ISA04 (ISA03 01 when present, else 00)"),
+        F(53, 15, "X", "interchange sender ID: ISA06"),
+        F(54, 1, "X", "acknowledgment requested: ISA14 (1 when it begins with 1, else 0)"),
+        F(55, 9, "N", "interchange control number: ISA13/IEA02 when exactly nine characters, otherwise generated"),
+        RAW(245, 3, "EMC version: names the record specification emcsp<version>.dat (read by position)"),
+        AT(248),
+        F(34, 60, "X", "receiver name: 1000B NM103"),
+        F(56, 80, "X", "receiver identifier: 1000B NM109"),
+        RAW(444, 8, "delimiter overrides, four 2-byte items: element separator, repetition separator, "
+                    "component separator, segment terminator (one character, or its decimal code; blank keeps "
+                    "the default)"),
+        AT(452),
+        F(57, 60, "X", "submitter name: 1000A NM103"),
+    ],
+    "AA1": [
+        ID,
+        AT(3),
+        F(3, 80, "X", "contact number 1: PER04 of 1000A (first AA1: first PER; second AA1: second PER)"),
+        F(4, 2, "X", "qualifier of number 1: TE, FX, EM, ... (ED when blank)"),
+        F(5, 80, "X", "contact number 2: next PER pair"),
+        F(6, 2, "X", "qualifier of number 2"),
+        F(7, 80, "X", "contact number 3: next PER pair"),
+        F(8, 2, "X", "qualifier of number 3"),
+    ],
+    "BA0": [
+        ID,
+        # compared columns 4-18
+        AT(3),
+        F(35, 9, "X", "billing provider tax ID: REF EI/SY of 2010AA; 4010 NM109 without NPI", PROV),
+        F(8, 1, "X", "tax ID type: S social security number, anything else employer ID", PROV),
+        F(31, 1, "X", "provider kind: G group (no PRV 2000A unless field 53 is Y)", PROV),
+        F(50, 2, "X", "taxonomy qualifier hint: PT gives PRV01 PT under 4010 (else BI)", PROV),
+        F(53, 1, "X", "Y: write PRV 2000A for a group", PROV),
+        F(55, 1, "X", "Y: always write PER 2010AA", PROV),
+        # not compared: columns 19-46
+        F(2, 6, "N", "batch number (not read by the converter)", BATCH),
+        F(3, 3, "X", "batch type: 200 dental, any other value professional, blank keeps the previous mode", BATCH),
+        F(33, 15, "X", "application sender code: GS02 (AA0 field 2 when blank)", BATCH),
+        F(54, 1, "X", "Y: no claim-level rendering provider (2310B) for this batch's claims", BATCH),
+        # compared columns 47-68
+        AT(46),
+        F(49, 10, "X", "billing provider NPI: NM109 of 2010AA with NM108 XX", PROV),
+        F(10, 6, "X", "billing provider UPIN: REF 1G of 2010AA", PROV),
+        F(56, 1, "X", "Y: always write the pay-to loop 2010AB", PROV),
+        F(37, 2, "X", "qualifier of provider number field 9 (1C when blank)", PROV),
+        F(38, 2, "X", "qualifier of provider number field 12 (1D when blank)", PROV),
+        # compared columns 75-230
+        AT(74),
+        F(57, 60, "X", "billing provider organisation name: NM103 of 2010AA", PROV),
+        F(58, 35, "X", "billing provider last name (a person when fields 58 and 59 are filled): NM103", PROV),
+        F(59, 25, "X", "billing provider first name: NM104", PROV),
+        F(60, 1, "X", "billing provider middle initial: NM105", PROV),
+        F(61, 3, "X", "billing provider name suffix: NM107", PROV),
+        F(30, 10, "X", "billing provider taxonomy code: PRV03 of 2000A", PROV),
+        F(9, 9, "X", "provider number, qualifier field 37: 4010 REF of 2010AA", PROV),
+        F(12, 9, "X", "provider number, qualifier field 38: 4010 REF of 2010AA", PROV),
+        F(45, 2, "X", "qualifier of identifier field 44 (1G UPIN and 0B licence are used under 5010)", PROV),
+        F(47, 2, "X", "qualifier of identifier field 46", PROV),
+        # not compared: columns 231-380
+        F(48, 15, "X", "application receiver code: GS03 (AA0 field 17 when blank)", BATCH),
+        F(34, 80, "X", "submitter identifier of this batch: 1000A NM109 (AA0 field 2 when blank)", BATCH),
+        # compared columns 381-391
+        AT(380),
+        F(39, 2, "X", "qualifier of provider number field 13 (1H when blank)", PROV),
+        F(40, 2, "X", "qualifier of provider number field 14 (1B when blank)", PROV),
+        F(41, 2, "X", "qualifier of provider number field 15 (G2 when blank)", PROV),
+        F(42, 2, "X", "qualifier of provider number field 16", PROV),
+        F(43, 2, "X", "qualifier of provider number field 17", PROV),
+        # compared columns 445-539
+        AT(444),
+        F(29, 35, "X", "billing contact name: PER02 of 2010AA (billing provider name when blank)", PROV),
+        F(13, 9, "X", "provider number, qualifier field 39: 4010 REF of 2010AA", PROV),
+        F(14, 9, "X", "provider number, qualifier field 40: 4010 REF of 2010AA", PROV),
+        F(15, 9, "X", "provider number, qualifier field 41: 4010 REF of 2010AA", PROV),
+        F(16, 9, "X", "provider number, qualifier field 42: 4010 REF of 2010AA", PROV),
+        F(17, 9, "X", "provider number, qualifier field 43: 4010 REF of 2010AA", PROV),
+        F(44, 10, "X", "identifier with qualifier field 45: 4010 REF; 5010 REF 1G or 0B of 2010AA", PROV),
+        F(52, 2, "X", "qualifier of identifier field 51", PROV),
+        F(63, 2, "X", "qualifier of identifier field 62 (G2/LU: REF of 2010BB under 5010)", PROV),
+        # compared columns 555-598
+        AT(554),
+        F(46, 10, "X", "identifier with qualifier field 47: 4010 REF; 5010 REF 1G or 0B of 2010AA", PROV),
+        F(51, 10, "X", "identifier with qualifier field 52: 4010 REF of 2010AA", PROV),
+        F(62, 10, "X", "identifier with qualifier field 63: 5010 REF G2/LU of 2010BB", PROV),
+        F(64, 10, "X", "identifier with qualifier field 65: 5010 REF G2/LU of 2010BB", PROV),
+        F(65, 2, "X", "qualifier of identifier field 64", PROV),
+    ],
+    "BA1": [
+        ID,
+        # compared columns 35-236
+        AT(34),
+        F(36, 30, "X", "billing provider address line 1: N301 of 2010AA (pay-to address used when blank)", PROV),
+        F(37, 30, "X", "billing provider address line 2: N302 of 2010AA", PROV),
+        F(38, 25, "X", "billing provider city: N401 of 2010AA", PROV),
+        F(10, 2, "X", "billing provider state: N402 of 2010AA", PROV),
+        F(11, 9, "X", "billing provider ZIP code: N403 of 2010AA", PROV),
+        F(28, 3, "X", "billing provider country code: N404 of 2010AA", PROV),
+        F(12, 10, "X", "billing provider telephone: PER TE of 2010AA", PROV),
+        F(42, 10, "X", "billing provider fax: PER FX of 2010AA", PROV),
+        F(20, 35, "X", "pay-to organisation name: 4010 NM103 of 2010AB", PROV),
+        F(21, 35, "X", "pay-to last name (a person when fields 21 and 22 are filled): 4010 NM103 of 2010AB", PROV),
+        F(25, 1, "X", "pay-to tax ID type: S social security number, else employer ID", PROV),
+        F(16, 2, "X", "pay-to state: N402 of 2010AB", PROV),
+        F(29, 3, "X", "pay-to country code: N404 of 2010AB", PROV),
+        # compared columns 321-509
+        AT(320),
+        F(39, 30, "X", "pay-to address line 1: N301 of 2010AB; a blank one means no pay-to loop under 5010", PROV),
+        F(40, 30, "X", "pay-to address line 2: N302 of 2010AB", PROV),
+        F(41, 25, "X", "pay-to city: N401 of 2010AB", PROV),
+        F(17, 9, "X", "pay-to ZIP code: N403 of 2010AB", PROV),
+        F(22, 25, "X", "pay-to first name: 4010 NM104 of 2010AB", PROV),
+        F(23, 1, "X", "pay-to middle initial: 4010 NM105 of 2010AB", PROV),
+        F(30, 3, "X", "pay-to name suffix: 4010 NM107 of 2010AB", PROV),
+        F(24, 9, "X", "pay-to tax ID: 4010 NM109 without NPI, REF EI/SY of 2010AB", PROV),
+        F(35, 10, "X", "pay-to NPI: 4010 NM109 of 2010AB", PROV),
+        F(26, 13, "X", "pay-to identifier, qualifier field 27: 4010 REF of 2010AB", PROV),
+        F(27, 2, "X", "qualifier of pay-to identifier field 26", PROV),
+        F(31, 13, "X", "pay-to identifier, qualifier field 32: 4010 REF of 2010AB", PROV),
+        F(32, 2, "X", "qualifier of pay-to identifier field 31", PROV),
+        F(33, 13, "X", "pay-to identifier, qualifier field 34: 4010 REF of 2010AB", PROV),
+        F(34, 2, "X", "qualifier of pay-to identifier field 33", PROV),
+    ],
+    "BA2": [
+        ID,
+        F(2, 80, "X", "billing provider e-mail address: PER EM of 2010AA under 5010"),
+    ],
+    "CA0": [
+        ID,
+        F(3, 20, "X", "patient control number: CLM01 when field 41 is blank"),
+        F(8, 8, "D", "patient birth date: DMG02 of 2010CA (of 2010BA when the patient is the subscriber)"),
+        F(9, 1, "X", "patient gender: DMG03"),
+        F(14, 2, "X", "patient state: N402 of 2010CA (2010BA when the patient is the subscriber)"),
+        F(15, 9, "X", "patient ZIP code: N403"),
+        F(16, 10, "X", "patient telephone: PER TE of 2010CA / property and casualty contact"),
+        F(18, 1, "X", "student status: PAT04 of dental 4010 claims"),
+        F(21, 8, "D", "patient date of death: PAT05/PAT06"),
+        F(22, 1, "X", "coordination of benefits code: dental 4010 SBR06 (1 or 2 give 1)"),
+        F(31, 1, "X", "claim frequency code: CLM05-3 (1 when blank)"),
+        F(33, 2, "X", "contract type code: CN101 (no CN1 when blank)"),
+        F(34, 10, "N", "contract amount, 2 implied decimals: CN102"),
+        F(35, 6, "N", "contract percentage, 2 implied decimals: CN103"),
+        F(36, 50, "X", "contract code: CN104"),
+        F(37, 6, "N", "terms discount percentage, 2 implied decimals: CN105"),
+        F(38, 30, "X", "contract version: CN106"),
+        F(40, 1, "X", "Y: close the transaction set (SE) after this claim"),
+        F(41, 38, "X", "patient control number: CLM01"),
+        F(42, 1, "X", "Y: pregnancy indicator PAT09"),
+        F(43, 8, "D", "dental service period start: DTP 472"),
+        F(44, 8, "D", "dental service period end: DTP 472 range"),
+        F(45, 3, "X", "patient country code: N404 of 2010CA"),
+        *flags(46, 63, [
+            "Y: no CR1 in 2300", "Y: no CR2 in 2300", "Y: no ambulance CRC in 2300",
+            "Y: no DTP 304", "Y: no DTP 455", "Y: no DTP 453", "Y: no DTP 454", "Y: no DTP 452",
+            "Y: no REF 9F", "Y: no REF G1", "Y: no REF X4",
+            "Y: no referring provider (2310A)", "Y: no second referring provider",
+            "Y: no supervising provider", "Y: no dental assistant surgeon",
+            "Y: no ambulance pick-up location (2310E)", "Y: no ambulance drop-off location (2310F)",
+            "Y: no REF EW"]),
+        F(64, 3, "N", "patient weight in pounds: PAT07/PAT08 when no line gives one"),
+        F(65, 60, "X", "patient last name: NM103 of 2010CA"),
+        F(66, 35, "X", "patient first name: NM104 of 2010CA"),
+        F(67, 25, "X", "patient middle name: NM105 of 2010CA"),
+        F(68, 10, "X", "patient name suffix: NM107 of 2010CA"),
+        F(69, 55, "X", "patient address line 1: N301 of 2010CA (2010BA when the patient is the subscriber)"),
+        F(70, 55, "X", "patient address line 2: N302"),
+        F(71, 30, "X", "patient city: N401"),
+    ],
+    "CB0": [
+        ID,
+        F(4, 35, "X", "responsible party last or organisation name: 4010 NM103 of 2010BC (no loop when blank)"),
+        F(5, 25, "X", "responsible party first name: NM104 of 2010BC (a person when filled)"),
+        F(6, 25, "X", "responsible party middle name: NM105 of 2010BC"),
+        F(7, 55, "X", "responsible party address line 1: N301 of 2010BC"),
+        F(8, 55, "X", "responsible party address line 2: N302 of 2010BC"),
+        F(9, 30, "X", "responsible party city: N401 of 2010BC"),
+        F(10, 2, "X", "responsible party state: N402 of 2010BC"),
+        F(11, 9, "X", "responsible party ZIP code: N403 of 2010BC"),
+        F(14, 3, "X", "responsible party country code: N404 of 2010BC"),
+    ],
+    "DA0": [
+        ID,
+        F(2, 2, "X", "payer sequence: second character 1/A primary, 2/B secondary, 3/C tertiary: SBR01"),
+        F(4, 1, "X", "payer role: P the payer billed (2010BB), I another payer (2320/2330); blank ends the walk"),
+        F(5, 3, "X", "insurance type (carried; no segment uses it)"),
+        F(6, 3, "X", "insurance type code: SBR05"),
+        F(7, 15, "X", "payer identifier, second choice: NM109 of 2010BB/2330B"),
+        F(15, 1, "X", "benefits assignment: CLM08, OI03"),
+        F(16, 1, "X", "patient signature source: CLM10, OI04"),
+        F(17, 2, "X", "patient relationship to subscriber: 18 self (no 2000C); PAT01, SBR02 of 2320"),
+        F(23, 1, "X", "subscriber gender: DMG03 of 2010BA (M, F, else U)"),
+        F(24, 8, "D", "subscriber birth date: DMG02 of 2010BA, 4010 DMG of 2320"),
+        F(30, 1, "X", "1 gives REF F5 Y, 2 gives REF F5 N"),
+        F(33, 80, "X", "payer identifier: NM109 of 2010BB/2330B"),
+        F(34, 80, "X", "patient identifier at this payer: 4010 NM109 of 2010CA and 2330C"),
+        F(35, 2, "X", "claim filing indicator code: SBR09"),
+        F(36, 60, "X", "subscriber last name: NM103 of 2010BA/2330A"),
+        F(37, 35, "X", "subscriber first name: NM104 of 2010BA/2330A"),
+        F(38, 25, "X", "subscriber middle name: NM105"),
+        F(39, 10, "X", "subscriber name suffix: NM107"),
+        F(40, 60, "X", "payer name: NM103 of 2010BB/2330B"),
+        F(41, 30, "X", "group or policy number: SBR03"),
+        F(42, 60, "X", "plan name: SBR04 when there is no group number"),
+        F(43, 60, "X", "group name: SBR04"),
+        F(44, 80, "X", "subscriber member identifier: NM109 of 2010BA/2330A"),
+    ],
+    "DA1": [
+        ID,
+        F(7, 2, "X", "payer state: N402 of 2010BB/2330B"),
+        F(8, 9, "X", "payer ZIP code: N403 of 2010BB/2330B"),
+        F(40, 55, "X", "payer address line 1: N301 of 2010BB/2330B"),
+        F(41, 55, "X", "payer address line 2: N302 of 2010BB/2330B"),
+        F(42, 30, "X", "payer city: N401 of 2010BB/2330B"),
+    ],
+    "DA2": [
+        ID,
+        F(7, 2, "X", "subscriber state: N402 of 2010BA/2330A"),
+        F(8, 9, "X", "subscriber ZIP code: N403 of 2010BA/2330A"),
+        F(9, 10, "X", "subscriber telephone: PER TE of 2010BA"),
+        F(20, 3, "X", "subscriber country code: N404 of 2010BA/2330A"),
+        F(21, 55, "X", "subscriber address line 1: N301 of 2010BA/2330A"),
+        F(22, 55, "X", "subscriber address line 2: N302"),
+        F(23, 30, "X", "subscriber city: N401"),
+        F(24, 60, "X", "subscriber contact name: PER02 of 2010BA"),
+        F(25, 10, "X", "subscriber telephone extension: PER EX of 2010BA"),
+    ],
+    "DAM": [
+        ID,
+        F(6, 50, "X", "payer-level identifier: REF02 (2010BA, 2010BB, 2300, 2330A, 2330B)"),
+        F(7, 3, "X", "its qualifier: REF01 (9F when blank and EA0 field 24 is filled, else G1)"),
+        F(8, 30, "X", "additional text (payer identifier)"),
+    ],
+    "DC0": [
+        ID,
+        *[F(n, 5, "X", f"remark code {n - 3}: MOA{n - 1:02d}") for n in range(4, 9)],
+        F(9, 8, "D", "payer adjudication date: DTP 573 of 2330B"),
+    ],
+    "DC1": [ID, *adjustment_groups(5, 10, "claim adjustment")],
+    "DC2": [ID, *amount_pairs(5, 20)],
+    "EA0": [
+        ID,
+        F(4, 1, "X", "Y: employment related: CLM11 EM"),
+        F(5, 1, "X", "A auto accident, O other accident: CLM11 AA/OA, DTP 439"),
+        F(6, 1, "X", "2: field 7 is the last menstrual period (DTP 484), else onset (DTP 431)"),
+        F(7, 8, "D", "accident or onset date: DTP 439, 431 or 484"),
+        F(9, 1, "X", "Y: other accident (4010 CLM11 AP)"),
+        F(10, 2, "X", "accident state: CLM11-4"),
+        F(11, 2, "N", "accident hour: 4010 DTP 439 format DT"),
+        F(13, 1, "X", "release of information code: CLM09, OI06"),
+        F(16, 8, "D", "similar illness date: 4010 DTP 438"),
+        F(18, 8, "D", "disability start: DTP 314 or 360"),
+        F(19, 8, "D", "disability end: DTP 314 or 361"),
+        F(24, 15, "X", "referring provider identifier: when filled, unqualified DAM identifiers become 9F"),
+        F(28, 8, "D", "admission date: DTP 435"),
+        F(29, 8, "D", "discharge date: DTP 096"),
+        F(36, 1, "X", "assignment code: CLM07"),
+        F(37, 1, "X", "provider signature on file Y/X: CLM06"),
+        F(43, 2, "X", "special program code: CLM12, or REF P4 when the guide does not allow it"),
+        F(47, 30, "X", "payer claim control number, second choice: REF F8"),
+        F(48, 8, "D", "last seen date: DTP 304"),
+        F(50, 1, "X", "Y: homebound: CRC 75"),
+        F(56, 11, "N", "net amount, 2 implied decimals: 4010 AMT NE"),
+        F(57, 50, "X", "payer claim control number: REF F8"),
+        F(58, 1, "X", "EPSDT referral given Y/N: CRC02 of the screening CRC"),
+        F(59, 2, "X", "EPSDT condition code 1: CRC03 (NU when field 58 is N)"),
+        F(60, 2, "X", "EPSDT condition code 2: CRC04"),
+        F(61, 2, "X", "EPSDT condition code 3: CRC05"),
+        F(62, 2, "X", "predetermination code: dental CLM19; PB suppresses DTP 472"),
+        F(63, 2, "X", "delay reason code: CLM20"),
+        F(64, 50, "X", "REF LX"),
+        F(65, 7, "X", "principal diagnosis: HI BK"),
+        *[F(n, 7, "X", f"diagnosis {n - 64}: HI BF") for n in range(66, 77)],
+        F(77, 7, "X", "anesthesia principal procedure: HI BP (5010)"),
+        F(78, 7, "X", "anesthesia other procedure: HI BO (5010)"),
+        F(79, 3, "X", "accident country: CLM11-5"),
+    ],
+    "EA1": [
+        ID,
+        F(11, 30, "X", "medical record number, second choice: REF EA"),
+        F(12, 8, "D", "authorized return to work date: DTP 296"),
+        F(25, 8, "D", "assumed care date: DTP 090"),
+        F(33, 8, "D", "relinquished care date: DTP 091"),
+        F(37, 50, "X", "medical record number: REF EA"),
+        F(38, 8, "D", "last worked date: DTP 297"),
+        F(39, 8, "D", "date: DTP 471"),
+        F(40, 8, "D", "first visit or consultation date: DTP 444 (5010)"),
+        *[F(n, 2, "X", f"condition code {n - 40}: HI BG (5010)") for n in range(41, 53)],
+        F(53, 10, "X", "service facility contact telephone: PER TE of 2310C (5010)"),
+        F(54, 10, "X", "service facility contact extension: PER EX"),
+        F(55, 60, "X", "service facility contact name: PER02 of 2310C (5010)"),
+    ],
+    "EA6": [
+        ID,
+        F(4, 3, "X", "segment kind: PWK, K3, NTE or DN2"),
+        F(5, 2, "X", "PWK01 report type code"),
+        F(6, 2, "X", "PWK02 transmission code"),
+        F(7, 2, "X", "PWK05 identification code qualifier (AC when blank)"),
+        F(8, 3, "X", "NTE01 note reference code"),
+        F(9, 80, "X", "PWK06 attachment control number / K301 text / NTE02 text"),
+        F(10, 2, "X", "DN2: tooth number: DN201 (leading zeros dropped)"),
+        F(11, 1, "X", "DN2: tooth status: DN202 (I not written under 5010)"),
+    ],
+    "EAH": [
+        ID,
+        F(4, 400, "X", "claim note text: NTE02, written in pieces of 80 characters"),
+        F(5, 3, "X", "claim note reference code: NTE01 (ADD when blank)"),
+    ],
+    "EAK": [ID, *[F(n, 80, "X", f"file information text {n - 3}: K301") for n in range(4, 9)]],
+    "EAL": [
+        ID,
+        F(2, 2, "X", "link to the provider's EAM records"),
+        F(4, 4, "X", "role key: REFC, RF2C, FACC, ASTC or SUPC"),
+        F(8, 3, "X", "entity identifier code: NM101"),
+        F(9, 1, "X", "entity type qualifier: NM102"),
+        F(10, 60, "X", "last or organisation name: NM103"),
+        F(11, 35, "X", "first name: NM104"),
+        F(12, 25, "X", "middle name: NM105"),
+        F(13, 10, "X", "name suffix: NM107"),
+        F(14, 55, "X", "address line 1: N301 (service facility)"),
+        F(15, 55, "X", "address line 2: N302"),
+        F(16, 30, "X", "city: N401"),
+        F(17, 2, "X", "state: N402"),
+        F(18, 9, "X", "ZIP code: N403"),
+        F(19, 3, "X", "country code: N404"),
+    ],
+    "EAM": [
+        ID,
+        F(2, 2, "X", "link to its EAL record (field 2 there)"),
+        F(6, 50, "X", "provider identifier: NM109 (qualifier XX) or REF02"),
+        F(7, 3, "X", "its qualifier: NM108 or REF01"),
+        F(8, 30, "X", "additional text (payer identifier)"),
+    ],
+    "FA0": [
+        ID,
+        F(5, 8, "D", "service date (from): DTP 472"),
+        F(6, 8, "D", "service date to: DTP 472 range"),
+        F(7, 2, "X", "place of service: CLM05-1 (first line), SV105 / SV303 when different"),
+        F(8, 2, "X", "SV106"),
+        F(9, 5, "X", "procedure code, second choice: SV101-2 / SV301-2"),
+        F(10, 2, "X", "procedure modifier 1"),
+        F(11, 2, "X", "procedure modifier 2"),
+        F(12, 2, "X", "procedure modifier 3"),
+        F(19, 4, "N", "anesthesia minutes: SV103 MJ / SV104 (0000: none)"),
+        F(20, 1, "X", "Y: emergency indicator SV109"),
+        F(23, 30, "X", "rendering provider identifier, qualifier field 72: REF of 2310B/2420A"),
+        F(31, 15, "X", "mammography certification number: REF EW"),
+        F(34, 10, "X", "CLIA number: REF X4"),
+        F(36, 2, "X", "procedure modifier 4"),
+        F(40, 1, "X", "hospice employee indicator: CRC 70"),
+        F(41, 8, "D", "hemoglobin/hematocrit test date: DTP 738"),
+        F(42, 4, "N", "hemoglobin, 1 implied decimal: MEA TR R1"),
+        F(44, 3, "N", "patient weight in pounds: PAT08"),
+        F(45, 4, "N", "original starting dosage: MEA OG R3"),
+        F(46, 8, "D", "serum creatinine test date: DTP 739"),
+        F(47, 4, "N", "serum creatinine, 1 implied decimal: MEA TR R4"),
+        F(68, 10, "X", "rendering provider taxonomy code: PRV03 of 2310B/2420A"),
+        F(69, 9, "X", "rendering provider tax ID: 4010 NM109 without NPI, REF EI/SY"),
+        F(70, 1, "X", "rendering provider tax ID type: S social security number"),
+        F(72, 2, "X", "qualifier of field 23 (G2 when blank)"),
+        F(74, 30, "X", "rendering provider identifier, qualifier field 75"),
+        F(75, 2, "X", "qualifier of field 74"),
+        F(76, 30, "X", "rendering provider identifier, qualifier field 77"),
+        F(77, 2, "X", "qualifier of field 76"),
+        F(78, 48, "X", "procedure code: SV101-2 / SV301-2"),
+        F(79, 2, "X", "product or service ID qualifier: SV101-1 (HC when blank)"),
+        F(80, 2, "X", "unit basis: SV103 (UN when blank)"),
+        F(81, 1, "X", "Y: report this line's rendering provider"),
+        F(82, 10, "X", "rendering provider NPI: NM109 of 2310B/2420A"),
+        F(83, 4, "N", "hematocrit, 1 implied decimal: MEA TR R2"),
+        F(84, 7, "N", "units, 2 implied decimals: SV104 / SV306"),
+        F(85, 30, "X", "rendering provider identifier, qualifier field 86"),
+        F(86, 2, "X", "qualifier of field 85"),
+        F(87, 11, "N", "line charge, 2 implied decimals: SV102 / SV302"),
+        F(88, 8, "X", "diagnosis pointers, four 2-character pieces: SV107 / SV311"),
+    ],
+    "FB0": [
+        ID,
+        F(21, 1, "X", "copay status: 0 gives SV115 0"),
+        F(22, 1, "X", "Y: EPSDT indicator SV111"),
+        F(23, 1, "X", "Y: family planning indicator SV112"),
+        F(38, 9, "N", "drug unit price, 3 implied decimals: 4010 CTP03"),
+        F(39, 10, "N", "drug quantity, 3 implied decimals: CTP04"),
+        F(40, 2, "X", "drug unit of measure: CTP05 (UN when blank)"),
+        F(41, 50, "X", "prescription or compound number: REF02 of 2410"),
+        F(42, 2, "X", "its qualifier: REF01 of 2410 (XZ when blank)"),
+        F(43, 8, "D", "prescription date: DTP 471 (5010)"),
+        F(44, 4, "N", "length of medical necessity in days: SV503"),
+        F(45, 9, "N", "equipment purchase price, 2 implied decimals: SV505"),
+        F(46, 9, "N", "equipment rental price, 2 implied decimals: SV504"),
+        F(47, 1, "X", "rental frequency code: SV506"),
+        F(48, 8, "D", "last seen date: DTP 304 of the line"),
+        *flags(49, 67, [
+            "Y: line CR1 even when equal to the claim's", "Y: line CR2 even when equal to the claim's",
+            "Y: line ambulance CRC even when equal to the claim's",
+            "Y: repeat DTP 304 at line level", "Y: repeat DTP 455", "Y: repeat DTP 453",
+            "Y: repeat DTP 454", "Y: repeat DTP 452", "Y: repeat REF 9F", "Y: repeat REF G1",
+            "Y: repeat REF X4", "Y: write the supervising provider 2420D",
+            "Y: write the ordering provider 2420E", "Y: write the referring provider 2420F",
+            "Y: write the second referring provider 2420F", "Y: write the dental assistant surgeon",
+            "Y: write the ambulance pick-up location 2420G", "Y: write the ambulance drop-off location 2420H",
+            "Y: repeat REF EW"]),
+        F(68, 80, "X", "line description: SV101-7 / SV301-7 (5010)"),
+        F(69, 11, "N", "purchased service charge, 2 implied decimals: PS102"),
+        F(70, 8, "D", "initial treatment date: DTP 454"),
+        F(71, 8, "D", "shipped date: DTP 011 (5010)"),
+        F(72, 11, "N", "sales tax, 2 implied decimals: AMT T"),
+        F(73, 11, "N", "postage claimed, 2 implied decimals: AMT F4"),
+        F(74, 10, "N", "obstetric additional units, 3 implied decimals: QTY FL (5010)"),
+        F(75, 15, "X", "purchased service provider identifier: PS101"),
+        F(76, 48, "X", "national drug code: LIN03"),
+        F(77, 2, "X", "drug code qualifier: LIN02 (N4 when blank)"),
+    ],
+    "FB1": [
+        ID,
+        F(17, 30, "X", "rendering provider identifier, qualifier field 26: REF of 2310B/2420A"),
+        F(26, 2, "X", "qualifier of field 17 (1G when blank)"),
+        F(29, 2, "X", "line contract type code: CN101 (no CN1 when blank)"),
+        F(30, 10, "N", "line contract amount, 2 implied decimals: CN102"),
+        F(31, 6, "N", "line contract percentage, 2 implied decimals: CN103"),
+        F(32, 50, "X", "line contract code: CN104"),
+        F(33, 6, "N", "line terms discount percentage, 2 implied decimals: CN105"),
+        F(34, 30, "X", "line contract version: CN106"),
+        F(35, 60, "X", "rendering provider organisation name: NM103 of 2310B/2420A"),
+        F(36, 60, "X", "rendering provider last name: NM103 of 2310B/2420A"),
+        F(37, 35, "X", "rendering provider first name: NM104"),
+        F(38, 25, "X", "rendering provider middle name: NM105"),
+        F(39, 10, "X", "rendering provider name suffix: NM107"),
+    ],
+    "FC0": [
+        ID,
+        F(6, 11, "N", "approved amount, 2 implied decimals (Z explicit zero): 4010 AMT AAE"),
+    ],
+    "FC1": [
+        ID,
+        F(5, 2, "X", "payer key: links the FC2 adjustments of this payer"),
+        F(6, 80, "X", "adjudicating payer identifier: SVD01 (blank ends the list)"),
+        F(7, 48, "X", "adjudicated procedure code: SVD03-2"),
+        F(8, 2, "X", "product or service ID qualifier: SVD03-1 (HC, or AD for dental, when blank)"),
+        F(9, 2, "X", "modifier 1: SVD03-3"),
+        F(10, 2, "X", "modifier 2: SVD03-4"),
+        F(11, 2, "X", "modifier 3: SVD03-5"),
+        F(12, 2, "X", "modifier 4: SVD03-6"),
+        F(13, 11, "N", "paid amount, 2 implied decimals: SVD02"),
+        F(14, 10, "N", "paid units, 3 implied decimals: SVD05"),
+        F(15, 6, "X", "bundled or split line number: SVD06"),
+        F(16, 8, "D", "adjudication date: DTP 573 of 2430"),
+        F(17, 80, "X", "procedure description: SVD03-7"),
+        F(18, 11, "N", "remaining patient liability, 2 implied decimals: AMT EAF (5010)"),
+    ],
+    "FC2": [
+        ID,
+        F(5, 2, "X", "payer key: the FC1 record these adjustments belong to"),
+        *adjustment_groups(7, 10, "line adjustment"),
+    ],
+    "FD0": [
+        ID,
+        *tooth_pairs(),
+        F(13, 1, "X", "prosthesis crown or inlay code I/R: SV305"),
+        F(14, 8, "D", "prior placement date: DTP 441"),
+        F(17, 1, "X", "Y: orthodontic treatment: DN103 / DN104"),
+        F(18, 3, "N", "orthodontic treatment months total: DN101"),
+        F(19, 8, "D", "appliance placement date: DTP 452"),
+        F(22, 8, "D", "replacement date: DTP 446"),
+        F(23, 3, "N", "orthodontic treatment months remaining: DN102"),
+        F(26, 50, "X", "predetermination number: REF G3"),
+        F(62, 2, "X", "oral cavity designation 1: SV304 (FM, UR, UL, LL, LR mapped to 00-40)"),
+        *[F(n, 2, "X", f"oral cavity designation {n - 63}: SV304") for n in range(65, 69)],
+        F(69, 8, "D", "date: DTP 139 (5010)"),
+        F(70, 8, "D", "treatment start date: DTP 196 (5010)"),
+        F(71, 8, "D", "treatment completion date: DTP 198 (5010)"),
+    ],
+    "GA0": [
+        ID,
+        AT(39),
+        F(5, 3, "N", "patient weight in pounds: CR101 LB, CR102", "CR1"),
+        F(6, 1, "X", "ambulance condition 01 Y/N: CRC03-07", "CRC"),
+        F(7, 1, "X", "ambulance transport code: 4010 CR103", "CR1", ONLY_4010),
+        F(8, 1, "X", "ambulance condition 02 Y/N (4010)", "CRC", ONLY_4010),
+        F(9, 1, "X", "ambulance condition 03 Y/N (4010)", "CRC", ONLY_4010),
+        F(10, 1, "X", "ambulance condition 04 Y/N", "CRC"),
+        F(11, 1, "X", "ambulance condition 05 Y/N", "CRC"),
+        F(12, 1, "X", "ambulance condition 06 Y/N", "CRC"),
+        F(13, 1, "X", "ambulance condition 07 Y/N", "CRC"),
+        F(14, 1, "X", "ambulance condition 08 Y/N", "CRC"),
+        F(15, 1, "X", "transport reason code: CR104; marks the claim's ambulance record", "CR1"),
+        F(16, 1, "X", "ambulance condition 09 Y/N", "CRC"),
+        F(17, 5, "X", "transport distance in miles (e.g. 012.0): CR106", "CR1"),
+        F(18, 35, "X", "pick-up address description: CR107", "CR1"),
+        F(19, 35, "X", "drop-off address description: CR108", "CR1"),
+        F(20, 80, "X", "round trip purpose: CR109", "CR1"),
+        F(21, 80, "X", "stretcher purpose: CR110", "CR1"),
+        AT(299),
+        F(24, 1, "X", "ambulance condition 60 Y/N (4010)", "CRC", ONLY_4010),
+        AT(320),
+        F(26, 1, "X", "ambulance condition 12 Y/N (5010)", "CRC", ONLY_5010),
+        AT(330),
+        F(27, 55, "X", "pick-up address line 1: N301 of 2310E/2420G"),
+        F(28, 55, "X", "pick-up address line 2: N302"),
+        F(29, 30, "X", "pick-up city: N401"),
+        F(30, 2, "X", "pick-up state: N402"),
+        F(31, 9, "X", "pick-up ZIP code: N403"),
+        F(32, 3, "X", "pick-up country code: N404"),
+        F(33, 60, "X", "drop-off location name: NM103 of 2310F/2420H"),
+        F(34, 55, "X", "drop-off address line 1: N301 of 2310F/2420H"),
+        F(35, 55, "X", "drop-off address line 2: N302"),
+        F(36, 30, "X", "drop-off city: N401"),
+        F(37, 2, "X", "drop-off state: N402"),
+        F(38, 9, "X", "drop-off ZIP code: N403"),
+        F(39, 3, "X", "drop-off country code: N404"),
+        F(40, 3, "N", "ambulance patient count: QTY PT (5010)"),
+    ],
+    "GC0": [
+        ID,
+        F(5, 8, "D", "initial treatment date: DTP 454"),
+        F(6, 8, "D", "last X-ray date: DTP 455"),
+        F(12, 8, "D", "acute manifestation date: DTP 453"),
+        AT(74),
+        F(11, 1, "X", "patient condition code: CR208", "CR2"),
+        AT(84),
+        F(14, 160, "X", "patient condition description: CR210 (first 80), CR211 (rest)", "CR2"),
+        F(15, 1, "X", "X-ray availability: 4010 CR212", "CR2"),
+    ],
+    "GU0": [
+        ID,
+        F(4, 1, "X", "certification type 1/2/3: CR301 I/S/R"),
+        F(6, 1, "X", "condition indicator Y/N: CRC 09 ZV"),
+        F(7, 10, "X", "form answer (0802 question 1A)"),
+        F(16, 3, "N", "patient height in inches: MEA TR HT"),
+        F(17, 3, "N", "patient weight in pounds: PAT08"),
+        F(19, 8, "D", "begin therapy date: DTP 463"),
+        F(20, 8, "D", "certification revision date: DTP 607"),
+        F(21, 3, "N", "length of need in months: CR303"),
+        F(22, 8, "D", "last certification date: DTP 461"),
+        F(23, 10, "X", "ordering provider telephone: PER TE of 2420E (when GX0 field 30 is blank)"),
+        F(24, 1, "X", "condition indicator Y/N: CRC 09 code 38"),
+        *form_answers(range(26, 46), 10, "X", "form answer: FRM02/FRM03 (D is sent as W)"),
+        *form_answers(range(50, 53), 10, "X", "form answer, text: FRM03"),
+        *form_answers(range(53, 57), 8, "D", "form answer, date: FRM04"),
+        *form_answers(range(57, 59), 10, "X", "form answer, text: FRM03"),
+        *form_answers(range(59, 62), 5, "N", "form answer, number: FRM03"),
+        *form_answers(range(62, 69), 5, "N", "form answer, leading whole number: FRM03"),
+        *form_answers(range(69, 72), 5, "N", "form answer, percentage with 1 implied decimal: FRM05"),
+        F(73, 7, "X", "certificate form identifier (e.g. 04.03C): LQ02"),
+        *form_answers(range(74, 76), 10, "X", "form answer, text: FRM03"),
+    ],
+    "GX0": [
+        ID,
+        F(4, 1, "X", "oxygen certification type 1/2/3: CR501 (CR301 under 5010 when GU0 has none)"),
+        F(5, 1, "X", "oxygen answer Y/N/D: 4010 CRC 11, FRM question 4"),
+        F(6, 3, "N", "oxygen length of need in months: CR502 / CR303"),
+        F(10, 8, "D", "begin therapy date: DTP 463 when GU0 has none"),
+        F(11, 8, "D", "certification revision date: DTP 607 when GU0 has none"),
+        F(12, 8, "D", "last certification date: DTP 461 when GU0 has none"),
+        F(14, 5, "N", "oxygen flow rate: 4010 REF TP, FRM question 5"),
+        F(17, 4, "N", "arterial blood gas at rest, 1 implied decimal: 4010 MEA GRA, FRM 6A"),
+        F(18, 4, "N", "oxygen saturation at rest, 1 implied decimal: 4010 MEA ZO, FRM 6B"),
+        F(19, 8, "D", "test date: 4010 DTP 119, FRM 6C"),
+        F(20, 1, "X", "test condition 1/2/3: 4010 LQ form 48403, FRM question 2"),
+        F(22, 4, "N", "arterial blood gas, 1 implied decimal: CR511, FRM 1A"),
+        F(23, 4, "N", "oxygen saturation, 1 implied decimal: CR512, FRM 1B"),
+        F(24, 8, "D", "blood gas test date: 4010 DTP 480/481, FRM 1C"),
+        F(26, 1, "X", "test condition 1/2/3: CR513, FRM question 3"),
+        F(27, 3, "X", "three Y/N answers: CR514-CR516, FRM questions 7-9"),
+        F(30, 10, "X", "ordering provider telephone: PER TE of 2420E"),
+        F(35, 1, "X", "condition indicator Y/N: CRC 09 / 4010 CRC 11 code 38"),
+    ],
+    "JA6": [
+        ID,
+        F(5, 3, "X", "line segment kind: PWK, K3 or NTE"),
+        F(6, 2, "X", "PWK01 report type code"),
+        F(7, 2, "X", "PWK02 transmission code"),
+        F(8, 2, "X", "PWK05 identification code qualifier (AC when blank)"),
+        F(9, 3, "X", "NTE01 note reference code"),
+        F(10, 80, "X", "PWK06 attachment control number / K301 text / NTE02 text"),
+    ],
+    "JAL": [
+        ID,
+        F(2, 2, "X", "link to the provider's JAM records"),
+        F(5, 4, "X", "role key: RNDL, PSSL, FACL, ASTL, SUPL, ORDL, REFL or RF2L"),
+        F(9, 3, "X", "entity identifier code: NM101"),
+        F(10, 1, "X", "entity type qualifier: NM102"),
+        F(11, 60, "X", "last or organisation name: NM103"),
+        F(12, 35, "X", "first name: NM104"),
+        F(13, 25, "X", "middle name: NM105"),
+        F(14, 10, "X", "name suffix: NM107"),
+        F(15, 55, "X", "address line 1: N301"),
+        F(16, 55, "X", "address line 2: N302"),
+        F(17, 30, "X", "city: N401"),
+        F(18, 2, "X", "state: N402"),
+        F(19, 9, "X", "ZIP code: N403"),
+        F(20, 3, "X", "country code: N404"),
+    ],
+    "JAM": [
+        ID,
+        F(2, 2, "X", "link to its JAL record (field 2 there)"),
+        F(7, 50, "X", "line provider identifier: NM109 (qualifier XX) or REF02"),
+        F(8, 3, "X", "its qualifier: NM108 or REF01"),
+        F(9, 30, "X", "additional text (payer identifier): REF04 2U"),
+    ],
+    "JAN": [
+        ID,
+        F(7, 50, "X", "line-level identifier: REF02 of 2400"),
+        F(8, 3, "X", "its qualifier: REF01 (G3, 9F, G1, 6R, F4, BT, 1S, OZ, VP)"),
+        F(9, 30, "X", "additional text (payer identifier): REF04 2U"),
+    ],
+    "XA0": [
+        ID,
+        F(12, 11, "N", "total claim charge, second choice, 2 implied decimals: CLM02"),
+        F(19, 11, "N", "patient amount paid, second choice: AMT F5"),
+        F(24, 11, "N", "total claim charge, 2 implied decimals: CLM02"),
+        F(25, 11, "N", "patient amount paid, 2 implied decimals (Z explicit zero): AMT F5"),
+    ],
+    "YA0": [
+        ID,
+        F(2, 6, "N", "batch number (not read by the converter)"),
+        F(3, 7, "N", "claims in the batch (not read by the converter)"),
+    ],
+    "ZA0": [
+        ID,
+        F(2, 4, "N", "batches in the file (not read by the converter)"),
+        F(3, 7, "N", "claims in the file (not read by the converter)"),
+    ],
+}
+
+# The other record types are known to profconv but read only by their ID.
+for _rid in RECORD_IDS:
+    LAYOUT.setdefault(_rid, [ID])
+
+# What profconv reads, by record: every field here must have a place in the table above.
+CONVERTER_READS = {
+    "AA0": "2 13 15-17 21 34-36 38 39 41-43 48-57",
+    "AA1": "3-8",
+    "BA0": "3 8-10 12-17 29-31 33-35 37-65",
+    "BA1": "10-12 16 17 20-42",
+    "BA2": "2",
+    "CA0": "3 8 9 14-16 18 21 22 31 33-38 40-71",
+    "CB0": "4-11 14",
+    "DA0": "1 2 4-7 15-17 23 24 30 33-44",
+    "DA1": "7 8 40-42",
+    "DA2": "7-9 20-25",
+    "DAM": "6-8",
+    "DC0": "4-9",
+    "DC1": "5-44",
+    "DC2": "5-44",
+    "EA0": "4-7 9-11 13 16 18 19 24 28 29 36 37 43 47 48 50 56-79",
+    "EA1": "11 12 25 33 37-55",
+    "EA6": "4-11",
+    "EAH": "4 5",
+    "EAK": "4-8",
+    "EAL": "2 4 8-19",
+    "EAM": "2 6-8",
+    "FA0": "5-12 19 20 23 31 34 36 40-42 44-47 68-70 72 74-88",
+    "FB0": "21-23 38-77",
+    "FB1": "17 26 29-39",
+    "FC0": "6",
+    "FC1": "5-18",
+    "FC2": "5 7-46",
+    "FD0": "5-14 17-19 22 23 26 62 65-71",
+    "GA0": "5-21 24 26-40",
+    "GC0": "5 6 11 12 14 15",
+    "GU0": "4 6 7 16 17 19-24 26-40 43-45 50-71 73-75",
+    "GX0": "1 4-6 10-12 14 17-20 22-24 26 27 30 35",
+    "JA6": "5-10",
+    "JAL": "2 5 9-20",
+    "JAM": "2 7-9",
+    "JAN": "7-9",
+    "XA0": "12 19 24 25",
+    "YA0": "1",
+    "ZA0": "1",
+}
+
+# Columns of the first record that profconv reads by position (0-based offset, length).
+AA0_POSITIONAL = ((245, 3), (444, 8))
+
+# Billing provider columns compared between batches (0-based offset, length).
+BA0_COMPARED = ((3, 15), (46, 22), (74, 156), (380, 11), (444, 95), (554, 44))
+BA1_COMPARED = ((34, 202), (320, 189))
+
+
+def columns(*ranges):
+    """1-based column ranges (first, last) to a set of 0-based offsets."""
+    return {c - 1 for first, last in ranges for c in range(first, last + 1)}
+
+
+# Columns (1-based) compared between a line's record and the claim's, per writer and guide.
+LINE_COMPARED = {
+    ("GA0", "CR1"): {
+        "4010": columns((40, 42), (44, 44), (52, 52), (54, 297)),
+        "5010": columns((40, 42), (52, 52), (54, 297)),
+    },
+    ("GA0", "CRC"): {
+        "4010": columns((43, 43), (45, 51), (53, 53), (300, 300)),
+        "5010": columns((43, 43), (47, 51), (53, 53), (321, 321)),
+    },
+    ("GC0", "CR2"): {
+        "4010": columns((75, 75), (85, 245)),
+        "5010": columns((75, 75), (85, 245)),
+    },
+}
+
+
+# ---------------------------------------------------------------------------------------
+# Layout and checks
+# ---------------------------------------------------------------------------------------
+
+
+def parse_numbers(text):
+    numbers = set()
+    for part in text.split():
+        first, _, last = part.partition("-")
+        numbers.update(range(int(first), int(last or first) + 1))
+    return numbers
+
+
+def place_fields():
+    """Gives every field its start offset; returns {record ID: (fields, raw areas)}."""
+    placed = {}
+    for rid, items in LAYOUT.items():
+        cursor, fields, raws = 0, [], []
+        for item in items:
+            if isinstance(item, AT):
+                cursor = item.offset
+            elif isinstance(item, RAW):
+                raws.append(item)
+            else:
+                field = F(item.number, item.length, item.type, item.use, item.role, item.modes)
+                field.start = cursor
+                cursor += item.length
+                fields.append(field)
+        placed[rid] = (fields, raws)
+    return placed
+
+
+def record_length(fields):
+    return max(f.start + f.length for f in fields)
+
+
+def inside(field, offsets):
+    return all(c in offsets for c in range(field.start, field.start + field.length))
+
+
+def touches(field, offsets):
+    return any(c in offsets for c in range(field.start, field.start + field.length))
+
+
+def range_offsets(ranges):
+    return {c for start, length in ranges for c in range(start, start + length)}
+
+
+def check_layout(placed):
+    problems = []
+
+    def problem(rid, field, text):
+        where = f"{rid} field {field.number}" if field else rid
+        problems.append(f"{where}: {text}")
+
+    for rid in RECORD_IDS:
+        if rid not in placed:
+            problems.append(f"{rid}: record type missing from the table")
+    for rid, (fields, raws) in placed.items():
+        if rid not in RECORD_IDS:
+            problems.append(f"{rid}: not a record ID profconv knows")
+            continue
+        seen = {}
+        for f in fields:
+            if not 1 <= f.number <= 98:
+                problem(rid, f, "field number outside 1-98")
+            if f.number in seen:
+                problem(rid, f, "defined twice")
+            seen[f.number] = f
+            if f.length < 1 or f.start < 0:
+                problem(rid, f, "empty or negative placement")
+            if f.start > 999 or f.length > 999:
+                problem(rid, f, "start or length does not fit three digits")
+            if f.type not in "XND":
+                problem(rid, f, f"type {f.type!r} is not X, N or D")
+            if f.type == "D" and f.length != 8:
+                problem(rid, f, "a date field must be 8 characters (CCYYMMDD)")
+            if not f.use.strip():
+                problem(rid, f, "no use given")
+        first = seen.get(1)
+        if first is None or (first.start, first.length) != (0, 3):
+            problems.append(f"{rid}: field 1 must be the record ID at start 0, length 3")
+        ordered = sorted(fields, key=lambda f: f.start)
+        for a, b in zip(ordered, ordered[1:]):
+            if a.start + a.length > b.start:
+                problem(rid, b, f"overlaps field {a.number}")
+        for raw in raws:
+            area = range_offsets([(raw.offset, raw.length)])
+            for f in fields:
+                if touches(f, area):
+                    problem(rid, f, f"covers positional columns at offset {raw.offset}")
+        if record_length(fields) > MAX_RECORD_END:
+            problems.append(f"{rid}: record ends at column {record_length(fields)}, beyond {MAX_RECORD_END}")
+
+    aa0_fields, aa0_raws = placed["AA0"]
+    if sorted((r.offset, r.length) for r in aa0_raws) != sorted(AA0_POSITIONAL):
+        problems.append("AA0: positional columns must be the EMC version (245, 3) and the overrides (444, 8)")
+    if record_length(aa0_fields) < 452:
+        problems.append("AA0: the record must reach past the delimiter overrides (offset 451)")
+
+    for rid, ranges in (("BA0", BA0_COMPARED), ("BA1", BA1_COMPARED)):
+        compared = range_offsets(ranges)
+        for f in placed[rid][0]:
+            if f.number == 1:
+                continue
+            if f.role == PROV:
+                # Each provider field must lie in one compared range, not across a gap.
+                if not any(s <= f.start and f.start + f.length <= s + n for s, n in ranges):
+                    problem(rid, f, "billing provider field outside the compared columns")
+            elif f.role == BATCH:
+                if touches(f, compared):
+                    problem(rid, f, "per-batch field inside the compared columns")
+            else:
+                problem(rid, f, "no role (billing provider or per batch)")
+
+    for rid in ("GA0", "GC0"):
+        writers = {w: modes for (r, w), modes in LINE_COMPARED.items() if r == rid}
+        for f in placed[rid][0]:
+            if f.number == 1:
+                continue
+            for writer, by_mode in writers.items():
+                if f.role == writer:
+                    for mode in f.modes:
+                        if not inside(f, by_mode[mode]):
+                            problem(rid, f, f"{writer} field outside the {writer} compared columns ({mode})")
+                else:
+                    for mode, offsets in by_mode.items():
+                        if touches(f, offsets):
+                            problem(rid, f, f"lies in the {writer} compared columns ({mode}) but is not a {writer} field")
+
+    for rid, text in CONVERTER_READS.items():
+        defined = {f.number for f in placed.get(rid, ([], []))[0]}
+        for number in sorted(parse_numbers(text) - defined):
+            problems.append(f"{rid} field {number}: read by the converter but not in the table")
+    return problems
+
+
+# ---------------------------------------------------------------------------------------
+# Output files
+# ---------------------------------------------------------------------------------------
+
+
+def spec_file_text(placed):
+    lines = []
+    for rid in RECORD_IDS:
+        for f in sorted(placed[rid][0], key=lambda f: f.number):
+            line = f"{rid}{f.number:02d} {f.start:03d}{f.length:03d}{f.type}\r\n"
+            assert len(line) == 15, line
+            lines.append(line)
+    return "".join(lines)
+
+
+def markdown_text(placed):
+    out = [
+        f"# EMC record layout of version {EMC_VERSION}",
+        "",
+        f"Readable form of `emcsp{EMC_VERSION}.dat`, the record specification that profconv loads when the first",
+        f"record of TRANS.DAT declares EMC version {EMC_VERSION} (columns 246-248). Both files are generated by",
+        "`tools/sample_spec/make_emcsp.py`; edit the table there and run it again, never this file.",
+        "",
+        "The specification file holds one 15-byte line per field: record ID (bytes 1-3), field number",
+        "(4-5, two digits), a blank (6), start as a 0-based offset (7-9, three digits), length (10-12),",
+        "type (13) and CR LF. Types: X text or code, N digits (amounts and counts with the implied",
+        "decimals given below; a sign may be punched into the last digit), D date CCYYMMDD.",
+        "",
+        "Layout rules that the generator checks:",
+        "",
+        "- Field 1 of every record is the record ID (columns 1-3); fields of one record never overlap;",
+        f"  every record ends by column {MAX_RECORD_END}.",
+        "- AA0 columns 246-248 (EMC version) and 445-452 (delimiter overrides) belong to no field.",
+        "- BA0 columns 4-18, 47-68, 75-230, 381-391, 445-539, 555-598 and BA1 columns 35-236, 321-509 are",
+        "  compared with the previous batch's header to detect a new billing provider: every billing and pay-to",
+        "  provider field lies inside them, every per-batch field (batch type, GS02/GS03 codes, submitter",
+        "  identifier, batch number, rendering suppression) outside.",
+        "- GA0 columns compared for the line CR1 (40-42, 44 under 4010, 52, 54-297) hold exactly the CR1",
+        "  fields; those compared for the line ambulance CRC (43, 45-51 under 4010 or 47-51 under 5010, 53,",
+        "  300 under 4010 or 321 under 5010) hold exactly the condition indicators. GC0 columns 75 and",
+        "  85-245 hold the CR2 fields. Other GA0 and GC0 fields lie outside all of them.",
+        "",
+        "Record types that profconv accepts but reads no field of (only field 1 is given): "
+        + ", ".join(rid for rid in RECORD_IDS if len(placed[rid][0]) == 1) + ".",
+        "",
+    ]
+    for rid in RECORD_IDS:
+        fields, raws = placed[rid]
+        if len(fields) == 1 and not raws:
+            continue
+        out += [f"## {rid} ({record_length(fields)} characters)", ""]
+        out += ["| field | columns | offset | length | type | use |", "|---|---|---|---|---|---|"]
+        rows = [(f.start, f"{f.number:02d}", f.start, f.length, f.type, f.use) for f in fields]
+        rows += [(r.offset, "-", r.offset, r.length, "X", r.use) for r in raws]
+        for _, number, start, length, ftype, use in sorted(rows):
+            cols = f"{start + 1}" if length == 1 else f"{start + 1}-{start + length}"
+            out.append(f"| {number} | {cols} | {start} | {length} | {ftype} | {use} |")
+        out.append("")
+    return "\n".join(out)
+
+
+# ---------------------------------------------------------------------------------------
+# Fixture check: the same line format the fixture writer reads
+# ---------------------------------------------------------------------------------------
+
+DELIMITER_CHARACTERS = "*~>^"
+OVERPUNCH = "{}ABCDEFGHIJKLMNOPQR"
+
+
+def split_fixture_line(line):
+    """Returns (record ID, [(key, value)]) of a record line, read as the fixture writer
+    reads it: pieces separated by "|" outside double quotes; a quoted value keeps its
+    blanks ("" is one quote), an unquoted one is trimmed. Raises ValueError."""
+    bar = line.find("|")
+    rid = (line if bar < 0 else line[:bar]).strip()
+    if not rid:
+        raise ValueError("the line does not start with a record ID")
+    pairs, pos = [], (len(line) if bar < 0 else bar)
+    while pos < len(line):
+        pos += 1  # the "|"
+        equals = pos
+        while equals < len(line) and line[equals] not in "=|":
+            equals += 1
+        key = line[pos:equals].strip()
+        if equals >= len(line) or line[equals] != "=":
+            raise ValueError(f"piece {key!r} is not N=value or @OFFSET=value")
+        pos = equals + 1
+        while pos < len(line) and line[pos] in " \t":
+            pos += 1
+        if pos < len(line) and line[pos] == '"':
+            value, pos = "", pos + 1
+            while True:
+                if pos >= len(line):
+                    raise ValueError("a quoted value is not closed")
+                c = line[pos]
+                pos += 1
+                if c != '"':
+                    value += c
+                elif line[pos:pos + 1] == '"':
+                    value, pos = value + '"', pos + 1
+                else:
+                    break
+            while pos < len(line) and line[pos] in " \t":
+                pos += 1
+            if pos < len(line) and line[pos] != "|":
+                raise ValueError("text after the closing quote of a value")
+        else:
+            next_bar = line.find("|", pos)
+            next_bar = len(line) if next_bar < 0 else next_bar
+            value, pos = line[pos:next_bar].strip(" \t"), next_bar
+        pairs.append((key, value))
+    return rid, pairs
+
+
+def check_fixture(path, placed):
+    """Checks every record line of a fixture against the field table: known record IDs,
+    defined fields, values that fit, dates and digit strings in their form, no X12
+    delimiter characters, child records after their DA0/FA0, and the first record an AA0
+    declaring this EMC version."""
+    problems = []
+    first_record = True
+    in_claim = False
+    have_da0 = have_fa0 = False
+    with open(path, encoding="ascii") as stream:
+        for number, line in enumerate(stream, start=1):
+            line = line.rstrip("\n")
+            where = f"{os.path.basename(path)}:{number}"
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            try:
+                rid, pairs = split_fixture_line(line)
+            except ValueError as error:
+                problems.append(f"{where}: {error}")
+                continue
+            if rid not in placed:
+                problems.append(f"{where}: unknown record ID {rid!r}")
+                continue
+            fields = {f.number: f for f in placed[rid][0]}
+            length = record_length(placed[rid][0])
+            used = set()
+            for key, value in pairs:
+                if key.startswith("@"):
+                    if not key[1:].isdigit():
+                        problems.append(f"{where}: bad offset {key!r}")
+                        continue
+                    start, name = int(key[1:]), key
+                else:
+                    if not key.isdigit() or int(key) not in fields:
+                        problems.append(f"{where}: {rid} has no field {key!r} in the specification")
+                        continue
+                    field = fields[int(key)]
+                    start, width, name = field.start, field.length, f"field {key}"
+                    if len(value) > width:
+                        problems.append(f"{where}: {rid} {name} value {value!r} is longer than {width}")
+                        continue
+                    problems += check_value_form(where, rid, field, value)
+                span = set(range(start, start + len(value)))
+                if span & used:
+                    problems.append(f"{where}: {rid} {name} writes columns another piece writes")
+                used |= span
+                length = max(length, start + len(value))
+                if any(c in DELIMITER_CHARACTERS for c in value):
+                    problems.append(f"{where}: {rid} {name} holds an X12 delimiter character")
+            if length > MAX_RECORD_END:
+                problems.append(f"{where}: {rid} record would be {length} characters long")
+            if first_record:
+                first_record = False
+                version = dict(pairs).get("@245")
+                if rid != "AA0" or version != EMC_VERSION:
+                    problems.append(f"{where}: the first record must be AA0 with @245={EMC_VERSION}")
+            index = RECORD_IDS.index(rid)
+            if rid == "CA0":
+                in_claim, have_da0, have_fa0 = True, False, False
+            elif index <= 4:
+                in_claim = False
+            elif rid == "DA0":
+                have_da0 = True
+            elif rid == "FA0":
+                have_fa0 = True
+            if 9 <= index <= 15 and not have_da0:
+                problems.append(f"{where}: {rid} must follow a DA0 of its claim")
+            if 25 <= index <= 49 and not have_fa0:
+                problems.append(f"{where}: {rid} must follow an FA0 of its claim")
+            if index > 5 and index < 50 and not in_claim:
+                problems.append(f"{where}: {rid} outside a claim")
+    return problems
+
+
+def check_value_form(where, rid, field, value):
+    text = value.rstrip(" ")
+    if not text:
+        return []
+    if field.type == "D" and not re.fullmatch(r"(19|20)\d\d(0[1-9]|1[0-2])(0[1-9]|[12]\d|3[01])", text):
+        return [f"{where}: {rid} field {field.number} {value!r} is not a CCYYMMDD date"]
+    if field.type == "N" and not (re.fullmatch(r"\d*[0-9" + re.escape(OVERPUNCH) + "]", text) or text == "Z"):
+        return [f"{where}: {rid} field {field.number} {value!r} is not a digit string"]
+    return []
+
+
+# ---------------------------------------------------------------------------------------
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    repo = os.path.dirname(os.path.dirname(here))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--samples", default=os.path.join(repo, "samples"),
+                        help="directory of the sample files (default: the repository's samples/)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a generated file differs from the one on disk")
+    args = parser.parse_args()
+
+    placed = place_fields()
+    problems = check_layout(placed)
+    if problems:
+        for p in problems:
+            print(f"layout: {p}", file=sys.stderr)
+        return 1
+
+    outputs = {
+        os.path.join(args.samples, f"emcsp{EMC_VERSION}.dat"): (spec_file_text(placed), "\r\n"),
+        os.path.join(args.samples, "emc-fields.md"): (markdown_text(placed) + "\n", "\n"),
+    }
+    for path, (text, _) in outputs.items():
+        if args.check:
+            try:
+                with open(path, "rb") as stream:
+                    current = stream.read().decode("ascii")
+            except OSError:
+                current = None
+            if current != text:
+                problems.append(f"{path} is not what the table gives; run {os.path.relpath(__file__, repo)}")
+        else:
+            with open(path, "wb") as stream:
+                stream.write(text.encode("ascii"))
+
+    fixture = os.path.join(args.samples, "trans.fixture")
+    if os.path.exists(fixture):
+        problems += check_fixture(fixture, placed)
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
