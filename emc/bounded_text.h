@@ -16,7 +16,7 @@ public:
 
     void assign(std::string_view value) {
         size_ = value.size() < Capacity ? value.size() : Capacity;
-        std::memcpy(data_, value.data(), size_);
+        std::memmove(data_, value.data(), size_);  // the value may be a part of this text
         data_[size_] = '\0';
     }
     BoundedText& operator=(std::string_view value) {

@@ -26,7 +26,7 @@ public:
 
     void assign(std::string_view text) {
         size_ = text.size() < kRowWidth ? text.size() : kRowWidth;
-        std::memcpy(text_, text.data(), size_);
+        std::memmove(text_, text.data(), size_);  // the text may be a part of this value
         text_[size_] = '\0';
     }
     void clear() {

@@ -3,6 +3,15 @@
 // provider are shared by the claims that can share them.
 #include "profconv/claim_loop.h"
 
+#include "claimloops/billing_provider_loops.h"
+#include "claimloops/claim_information.h"
+#include "claimloops/pay_to_provider.h"
+#include "claimloops/patient_loops.h"
+#include "claimloops/payer_name.h"
+#include "claimloops/responsible_party.h"
+#include "claimloops/submitter_receiver.h"
+#include "claimloops/subscriber_hierarchy.h"
+#include "claimloops/subscriber_name.h"
 #include "emc/field_value.h"
 #include "x12out/envelope_writers.h"
 #include "x12out/guide_selection.h"
@@ -38,26 +47,48 @@ void open_envelopes(ConverterContext& ctx) {
 void open_header_loops(ConverterContext& ctx) {
     if (ctx.loop.below("1000  ")) {
         ctx.loop.set("1000  ");
+        claimloops::write_submitter_receiver_loops(ctx);
     }
     if (ctx.loop.level_below("2000A") || ctx.claim.billing_provider_changed()) {
         ctx.loop.set("2000A ");
+        claimloops::write_billing_provider_hierarchy(ctx);
         ctx.loop.set("2010AA");
+        claimloops::write_billing_provider_name_loop(ctx);
         ctx.loop.set("2010AB");
+        claimloops::write_pay_to_loop(ctx);
     }
 }
 
 void write_claim_body(ConverterContext& ctx) {
     emc::FieldValue value;
+    ctx.claim_state.clear();
     if (ctx.loop.level() != "2000B") {
         ctx.loop.set("2000B ");
+        claimloops::write_subscriber_hierarchy(ctx);
         ctx.claim_secondary_ids.build_claim_level(ctx.claim);
         ctx.loop.set("2010BA");
+        claimloops::write_subscriber_name_loop(ctx);
         ctx.loop.set("2010BB");
-        if (ctx.mode.mode_4010) ctx.loop.set("2010BC");
+        claimloops::write_payer_name_loop(ctx);
+        if (ctx.mode.mode_4010) {
+            ctx.loop.set("2010BC");
+            claimloops::write_responsible_party_loop(ctx);
+        }
+    }
+
+    // Patient, when the patient is not the subscriber.
+    if (!ctx.loop.level_above("2010B") && !ctx.claim_state.subscriber.patient_is_subscriber) {
+        ctx.loop.set("2000C ");
+        claimloops::write_patient_hierarchy(ctx);
+        ctx.loop.set("2010CA");
+        claimloops::write_patient_name_loop(ctx);
     }
 
     ctx.loop.set("2300  ");
     ctx.providers.build(ctx.claim, ctx.mode.mode_4010);
+    claimloops::write_claim_information_start(ctx);
+    // (dental DN1 and DN2 belong here)
+    claimloops::write_claim_information_rest(ctx);
     ctx.loop.set("2310  ");
 
     // Other subscribers: every DA0 up to the first one whose field 4 is empty.

@@ -10,7 +10,9 @@
 #include "emc/field_value.h"
 #include "emc/provider_identity.h"
 #include "emc/record_spec.h"
+#include "x12out/billing_provider_state.h"
 #include "x12out/claim_adjustment_table.h"
+#include "x12out/claim_level_state.h"
 #include "x12out/clock.h"
 #include "x12out/delimiter_set.h"
 #include "x12out/envelope_counters.h"
@@ -72,6 +74,8 @@ public:
     ProviderTable providers;
     // 0 billing, 1 pay-to, 2..8 claim-level providers (4 the rendering provider).
     std::array<emc::ProviderIdentity, 9> provider_identities{};
+    ClaimLevelState claim_state;  // subscriber relationship and claim values kept for later loops
+    BillingProviderState billing_provider;  // display name and pay-to comparison texts
 };
 
 }  // namespace x12out

@@ -1,0 +1,17 @@
+// PER of loop 2010AA: the billing provider contact with telephone, fax and (5010) e-mail.
+#pragma once
+
+#include <string_view>
+
+#include "x12out/converter_context.h"
+
+namespace claimloops {
+
+// Skipped under 4010 for dental claims, and when the contact is the submitter contact
+// unless BA0 field 55 is "Y".
+void PER_2010AA(x12out::ConverterContext& ctx);
+
+// A communication number made only of zeros (whatever its length) is not written.
+bool is_all_zeros(std::string_view number);
+
+}  // namespace claimloops

@@ -1,0 +1,145 @@
+// Billing provider name (person or organisation, with its primary identifier) and address.
+#include "claimloops/billing_provider_name.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "claimloops/address_segments.h"
+#include "claimloops/text_tests.h"
+#include "emc/field_value.h"
+
+namespace claimloops {
+
+namespace {
+
+using x12out::ConverterContext;
+
+constexpr size_t kIdentifierWidth = 80;
+
+// The billing provider's name fields and the identifier NM108/NM109 carry.
+struct BillingName {
+    emc::FieldValue last_name, first_name, middle_name, suffix, organisation;
+    emc::FieldValue identifier;
+    std::string_view qualifier;
+    bool person = false;
+
+    explicit BillingName(ConverterContext& ctx) {
+        ctx.field(emc::BA0, 0, 58, last_name);
+        ctx.field(emc::BA0, 0, 59, first_name);
+        person = !is_blank(last_name.view()) && !is_blank(first_name.view());
+        if (person) {
+            ctx.field(emc::BA0, 0, 60, middle_name);
+            ctx.field(emc::BA0, 0, 61, suffix);
+        } else {
+            ctx.field(emc::BA0, 0, 57, organisation);
+        }
+        ctx.field(emc::BA0, 0, 49, identifier);
+        if (!is_blank(identifier.view())) {
+            qualifier = "XX";
+        } else if (ctx.mode.mode_4010) {
+            emc::FieldValue tax_id_type;
+            ctx.field(emc::BA0, 0, 8, tax_id_type);
+            qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
+            ctx.field(emc::BA0, 0, 35, identifier);
+        } else {
+            identifier.clear();  // 5010 without national provider identifier
+        }
+    }
+    std::string_view name() const { return person ? last_name.view() : organisation.view(); }
+    std::string_view written_identifier() const { return identifier.view().substr(0, kIdentifierWidth); }
+};
+
+void assemble_name(ConverterContext& ctx, const BillingName& billing) {
+    bool mode_4010 = ctx.mode.mode_4010;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("NM1");
+    seg.element("85");
+    if (billing.person) {
+        seg.element("1");
+        seg.element_cut(billing.last_name.view(), mode_4010 ? 35 : 60);
+        seg.element_cut(billing.first_name.view(), mode_4010 ? 25 : 35);
+        seg.element(billing.middle_name.view(), 25);
+        seg.empty_element();
+        seg.element(billing.suffix.view(), 10);
+    } else {
+        seg.element("2");
+        seg.element_cut(billing.organisation.view(), mode_4010 ? 35 : 60);
+        for (int i = 0; i < 4; ++i) seg.empty_element();
+    }
+    seg.element(billing.qualifier);
+    seg.element(billing.written_identifier());
+}
+
+}  // namespace
+
+void assemble_NM1_2010AA(ConverterContext& ctx) {
+    BillingName billing(ctx);
+    assemble_name(ctx, billing);
+}
+
+void NM1_2010AA(ConverterContext& ctx) {
+    ConverterContext::trace_label("NM1_2010AA");
+    emc::ProviderIdentity& record = ctx.provider_identities[0];
+    record.clear();
+    BillingName billing(ctx);
+    assemble_name(ctx, billing);
+    ctx.emit(1, 0);
+
+    record.name = billing.name();
+    if (billing.person) record.first_name = billing.first_name.view();
+    record.primary_identifier = billing.written_identifier();
+    record.primary_qualifier = billing.qualifier;
+
+    // The display name, kept for PER 2010AA: first name, a blank and last name for a
+    // person, the organisation name otherwise, both as read.
+    auto& display = ctx.billing_provider.display_name;
+    if (billing.person) {
+        char joined[std::remove_reference_t<decltype(display)>::capacity()];
+        size_t length = 0;
+        for (std::string_view part : {billing.first_name.view(), std::string_view(" "), billing.last_name.view()}) {
+            std::memcpy(joined + length, part.data(), part.size());
+            length += part.size();
+        }
+        display = std::string_view(joined, length);
+    } else {
+        display = billing.organisation.view();
+    }
+}
+
+void assemble_N3_2010AA(ConverterContext& ctx) {
+    emc::FieldValue line1, line2;
+    ctx.field(emc::BA1, 0, 36, line1);
+    bool from_pay_to = is_blank(line1.view());
+    if (from_pay_to) {
+        ctx.field(emc::BA1, 0, 39, line1);
+        ctx.field(emc::BA1, 0, 40, line2);
+    } else {
+        ctx.field(emc::BA1, 0, 37, line2);
+    }
+    ctx.billing_provider.address_from_pay_to = from_pay_to;
+    append_n3(ctx.segment, line1.view(), line2.view());
+}
+
+void N3_2010AA(ConverterContext& ctx) {
+    ConverterContext::trace_label("N3_2010AA");
+    assemble_N3_2010AA(ctx);
+    ctx.emit(1, kN3MinimumLength2010AA);
+}
+
+void assemble_N4_2010AA(ConverterContext& ctx) {
+    bool pay_to = ctx.billing_provider.address_from_pay_to;
+    emc::FieldValue city, state, zip, country;
+    ctx.field(emc::BA1, 0, pay_to ? 41 : 38, city);
+    ctx.field(emc::BA1, 0, pay_to ? 16 : 10, state);
+    ctx.field(emc::BA1, 0, pay_to ? 17 : 11, zip);
+    ctx.field(emc::BA1, 0, pay_to ? 29 : 28, country);
+    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
+}
+
+void N4_2010AA(ConverterContext& ctx) {
+    ConverterContext::trace_label("N4_2010AA");
+    assemble_N4_2010AA(ctx);
+    ctx.emit(1, kN4MinimumLength2010AA);
+}
+
+}  // namespace claimloops

@@ -1,0 +1,194 @@
+// CR1, CR2 and the CRC segments of loop 2300.
+#include "claimloops/claim_conditions.h"
+
+#include "claimloops/field_tests.h"
+#include "claimloops/record_search.h"
+#include "emc/field_value.h"
+
+namespace claimloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+bool claim_flag_set(ConverterContext& ctx, int ca0_field) {
+    emc::FieldValue flag;
+    ctx.field(emc::CA0, 0, ca0_field, flag);
+    return flag.at(0) == 'Y';
+}
+
+// Reads a field of a line child record of the claim (GA0, GC0) by its own row, keeping
+// the FA0 cursor.
+void read_line_record(ConverterContext& ctx, int type, int row, int field, emc::FieldValue& out) {
+    int kept_line = ctx.claim.cursor(emc::FA0);
+    ctx.field(type, ctx.claim.parent_row(row), field, out);
+    restore_cursor(ctx.claim, emc::FA0, kept_line);
+}
+
+// CR106: a final ".0" removed, an empty distance "0", leading zeros removed.
+std::string_view transport_distance(std::string_view distance) {
+    if (distance.size() >= 2 && distance.substr(distance.size() - 2) == ".0") distance.remove_suffix(2);
+    if (distance.empty()) return "0";
+    return emc::skip_leading_zeros_keeping_one(distance);
+}
+
+struct AmbulanceCondition {
+    int ga0_field;
+    std::string_view code;
+    bool in_4010;
+    bool in_5010;
+};
+
+constexpr AmbulanceCondition kAmbulanceConditions[] = {
+    {6, "01", true, true},   {8, "02", true, false},  {9, "03", true, false}, {10, "04", true, true},
+    {11, "05", true, true},  {12, "06", true, true},  {13, "07", true, true}, {14, "08", true, true},
+    {16, "09", true, true},  {26, "12", false, true}, {24, "60", true, false},
+};
+
+// One or two CRC 07 segments for the codes of one answer, five codes a segment.
+void write_ambulance_certification(ConverterContext& ctx, std::string_view answer, const std::string_view* codes,
+                                   size_t count) {
+    for (size_t first = 0; first == 0 || first < count; first += 5) {
+        x12out::SegmentBuffer& seg = ctx.segment;
+        seg.begin("CRC");
+        seg.element("07");
+        seg.element(answer);
+        for (size_t i = first; i < count && i < first + 5; ++i) seg.element(codes[i]);
+        // "CRC*07*Y" is 8 characters: an answer without codes writes nothing.
+        ctx.emit(1, 8);
+    }
+}
+
+}  // namespace
+
+void CR1_2300(ConverterContext& ctx) {
+    ConverterContext::trace_label("CR1_2300");
+    if (ctx.mode.dental) return;
+    emc::FieldValue value;
+    int ambulance = find_first_nonblank(ctx, emc::GA0, 15, value);
+    ctx.claim_state.ambulance_row = ambulance;
+    if (ambulance == 0 || claim_flag_set(ctx, 46)) return;
+
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CR1");
+    read_line_record(ctx, emc::GA0, ambulance, 5, value);
+    if (!is_blank(value.view())) {
+        seg.element("LB");
+        seg.element(value.view(), 10);
+    } else {
+        seg.empty_element();
+        seg.empty_element();
+    }
+    read_line_record(ctx, emc::GA0, ambulance, 7, value);
+    seg.element(ctx.mode.mode_4010 ? value.slice(0, 1) : std::string_view());
+    read_line_record(ctx, emc::GA0, ambulance, 15, value);
+    seg.element(value.slice(0, 1));
+    seg.element("DH");
+    read_line_record(ctx, emc::GA0, ambulance, 17, value);
+    seg.element(transport_distance(value.view()));
+    read_line_record(ctx, emc::GA0, ambulance, 18, value);
+    seg.element(value.view());
+    read_line_record(ctx, emc::GA0, ambulance, 19, value);
+    seg.element(value.view());
+    read_line_record(ctx, emc::GA0, ambulance, 20, value);
+    seg.element(emc::trim_leading_blanks(value.view()));
+    read_line_record(ctx, emc::GA0, ambulance, 21, value);
+    seg.element(emc::trim_leading_blanks(value.view()));
+    ctx.emit(1, 0);
+}
+
+void CR2_2300(ConverterContext& ctx) {
+    ConverterContext::trace_label("CR2_2300");
+    if (ctx.mode.dental) return;
+    emc::FieldValue value;
+    int spinal = 0;
+    for (int row = ctx.claim.first_row(emc::GC0); row != 0 && spinal == 0; row = ctx.claim.next_row_of_type(row)) {
+        for (int field : {11, 14, 15}) {
+            read_line_record(ctx, emc::GC0, row, field, value);
+            if (!is_blank(value.view())) spinal = row;
+        }
+    }
+    ctx.claim_state.spinal_row = spinal;
+    if (spinal == 0 || claim_flag_set(ctx, 47)) return;
+
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CR2");
+    for (int element = 1; element <= 7; ++element) seg.empty_element();
+    read_line_record(ctx, emc::GC0, spinal, 11, value);
+    seg.element(value.view());
+    seg.empty_element();
+    read_line_record(ctx, emc::GC0, spinal, 14, value);
+    seg.element(value.slice(0, 80));
+    seg.element(value.slice(80, 80));
+    if (ctx.mode.mode_4010) {
+        read_line_record(ctx, emc::GC0, spinal, 15, value);
+        seg.element(value.view());
+    }
+    ctx.emit(1, 0);
+}
+
+void CRC_2300_ambulance(ConverterContext& ctx) {
+    ConverterContext::trace_label("CRC_2300_AMB ");
+    if (ctx.mode.dental || claim_flag_set(ctx, 48)) return;
+    int ambulance = ctx.claim_state.ambulance_row;
+    if (ambulance == 0) return;
+    std::string_view yes_codes[std::size(kAmbulanceConditions)];
+    std::string_view no_codes[std::size(kAmbulanceConditions)];
+    size_t yes_count = 0, no_count = 0;
+    emc::FieldValue answer;
+    for (const AmbulanceCondition& condition : kAmbulanceConditions) {
+        if (!(ctx.mode.mode_4010 ? condition.in_4010 : condition.in_5010)) continue;
+        read_line_record(ctx, emc::GA0, ambulance, condition.ga0_field, answer);
+        if (answer.at(0) == 'Y') yes_codes[yes_count++] = condition.code;
+        else if (answer.at(0) == 'N') no_codes[no_count++] = condition.code;
+    }
+    write_ambulance_certification(ctx, "Y", yes_codes, yes_count);
+    write_ambulance_certification(ctx, "N", no_codes, no_count);
+}
+
+void CRC_2300_homebound(ConverterContext& ctx) {
+    ConverterContext::trace_label("CRC_2300_HB");
+    if (ctx.mode.dental) return;
+    emc::FieldValue value;
+    ctx.field(emc::EA0, 0, 50, value);
+    if (value.at(0) != 'Y') return;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CRC");
+    seg.element("75");
+    seg.element("Y");
+    seg.element("IH");
+    ctx.emit(1, 0);
+}
+
+void CRC_2300_screening(ConverterContext& ctx) {
+    if (ctx.mode.dental) return;
+    emc::FieldValue referral, value;
+    ctx.field(emc::EA0, 0, 58, referral);
+    if (is_blank(referral.view())) return;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CRC");
+    seg.element("ZZ");
+    seg.element(referral.view(), 9);
+    ctx.field(emc::EA0, 0, 59, value);
+    seg.element(referral.at(0) == 'N' ? std::string_view("NU") : value.view(), 9);
+    ctx.field(emc::EA0, 0, 60, value);
+    seg.element(value.view(), 9);
+    ctx.field(emc::EA0, 0, 61, value);
+    seg.element(value.view(), 9);
+    ctx.emit(1, 7);
+}
+
+void write_claim_conditions_and_diagnoses(ConverterContext& ctx) {
+    CR1_2300(ctx);
+    CR2_2300(ctx);
+    CRC_2300_ambulance(ctx);
+    CRC_2300_homebound(ctx);
+    CRC_2300_screening(ctx);
+    HI_2300(ctx);
+    if (!ctx.mode.mode_4010) {
+        HI_2300_anesthesia(ctx);
+        HI_2300_condition(ctx);
+    }
+}
+
+}  // namespace claimloops

@@ -1,0 +1,40 @@
+// The segments that close the head of loop 2300: ambulance transport, spinal manipulation,
+// the condition indicators and the health care code information (diagnoses, anesthesia
+// procedures, condition codes).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "x12out/converter_context.h"
+
+namespace claimloops {
+
+// Professional claims: finds and keeps the claim ambulance record (ctx.claim_state), then
+// writes CR1 from it unless CA0 field 46 is "Y".
+void CR1_2300(x12out::ConverterContext& ctx);
+// Professional claims: finds and keeps the claim spinal record, then writes CR2 from it
+// unless CA0 field 47 is "Y".
+void CR2_2300(x12out::ConverterContext& ctx);
+void CRC_2300_ambulance(x12out::ConverterContext& ctx);
+void CRC_2300_homebound(x12out::ConverterContext& ctx);
+void CRC_2300_screening(x12out::ConverterContext& ctx);
+void HI_2300(x12out::ConverterContext& ctx);
+void HI_2300_anesthesia(x12out::ConverterContext& ctx);
+void HI_2300_condition(x12out::ConverterContext& ctx);
+
+// CR1, CR2, the three CRC and the three HI in their order (HI anesthesia and HI condition
+// under 5010 only).
+void write_claim_conditions_and_diagnoses(x12out::ConverterContext& ctx);
+
+// A diagnosis code field of EA0 with the qualifier its HI element carries.
+struct DiagnosisField {
+    int ea0_field;
+    std::string_view qualifier;
+};
+// The EA0 diagnosis fields a claim's HI looks at, in order: the principal diagnosis (BK)
+// and three more (BF) for every claim, four more for professional claims and four more
+// again for professional claims under 5010. Returns how many of the 12 apply.
+size_t diagnosis_fields(const x12out::ModeFlags& mode, std::array<DiagnosisField, 12>& out);
+
+}  // namespace claimloops

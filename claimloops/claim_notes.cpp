@@ -1,0 +1,88 @@
+// K3 file information and NTE claim notes of loop 2300.
+#include "claimloops/claim_information.h"
+#include "claimloops/field_tests.h"
+#include "emc/field_value.h"
+
+namespace claimloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+// Calls visit(row) for each EA6 record whose segment kind (field 4) is kind, in order,
+// until visit returns false.
+template <typename Visit>
+void for_each_generic_segment(ConverterContext& ctx, std::string_view kind, Visit visit) {
+    emc::FieldValue value;
+    for (int row = ctx.claim.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
+         row = ctx.claim.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
+        ctx.field(emc::EA6, row, 4, value);
+        if (value.view() == kind && !visit(row)) return;
+    }
+}
+
+}  // namespace
+
+void K3_2300(ConverterContext& ctx) {
+    if (ctx.mode.dental && ctx.mode.mode_4010) return;
+    emc::FieldValue text;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    for (int field = 4; field <= 8; ++field) {
+        ConverterContext::trace_label("K3_2300");
+        ctx.field(emc::EAK, emc::ClaimTable::kFirst, field, text);
+        seg.begin("K3");
+        seg.element(text.view());
+        ctx.emit(1, 3);
+    }
+    for_each_generic_segment(ctx, "K3", [&](int row) {
+        ConverterContext::trace_label("K3_2300");
+        ctx.field(emc::EA6, row, 9, text);
+        seg.begin("K3");
+        seg.element(text.view(), 80);
+        ctx.emit(1, 3);
+        return true;
+    });
+}
+
+void NTE_2300(ConverterContext& ctx) {
+    const x12out::ModeFlags& mode = ctx.mode;
+    const int limit = mode.mode_4010 ? 20 : 5;
+    int written = 0;
+    x12out::SegmentBuffer& seg = ctx.segment;
+
+    emc::FieldValue note, qualifier;
+    ctx.field(emc::EAH, emc::ClaimTable::kFirst, 4, note);
+    if (!is_blank(note.view())) {
+        ctx.field(emc::EAH, 0, 5, qualifier);
+        std::string_view reference = is_blank(qualifier.view()) ? std::string_view("ADD") : qualifier.view();
+        std::string_view text = note.view();
+        if (!mode.dental) text = text.substr(0, 80);
+        else if (!mode.mode_4010) text = text.substr(0, 400);
+        constexpr size_t kPiece = 80;
+        for (size_t start = 0; start < text.size() && written < limit; start += kPiece) {
+            std::string_view piece = emc::trim_both_ends(text.substr(start, kPiece));
+            // A piece of nothing but blanks would give an NTE without its text.
+            if (piece.empty()) continue;
+            ConverterContext::trace_label("NTE_2300");
+            seg.begin("NTE");
+            seg.element(reference);
+            seg.element(piece);
+            written += ctx.emit(1, 0);
+        }
+    }
+
+    emc::FieldValue value;
+    for_each_generic_segment(ctx, "NTE", [&](int row) {
+        if (written >= limit) return false;
+        ConverterContext::trace_label("NTE_2300");
+        seg.begin("NTE");
+        ctx.field(emc::EA6, row, 8, value);
+        seg.element(value.view(), 3);
+        ctx.field(emc::EA6, row, 9, value);
+        seg.element(value.view(), 80);
+        written += ctx.emit(1, 8);
+        return true;
+    });
+}
+
+}  // namespace claimloops

@@ -1,0 +1,26 @@
+// Secondary identifier lists of the provider identity records.
+#include "claimloops/identity_records.h"
+
+namespace claimloops {
+
+void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view qualifier,
+                                 std::string_view identifier) {
+    for (auto& slot : record.secondaries) {
+        if (!slot.identifier.empty()) continue;
+        slot.identifier = identifier;
+        slot.qualifier = qualifier;
+        return;
+    }
+}
+
+bool write_reference(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view identifier,
+                     size_t minimum_length, emc::ProviderIdentity& record) {
+    ctx.segment.begin("REF");
+    ctx.segment.element(qualifier);
+    ctx.segment.element(identifier);
+    if (!ctx.emit(1, minimum_length)) return false;
+    append_secondary_identifier(record, qualifier, identifier);
+    return true;
+}
+
+}  // namespace claimloops

@@ -1,0 +1,52 @@
+// Weight search over the claim's service lines and the claim record.
+#include "claimloops/patient_weight.h"
+
+#include "claimloops/record_search.h"
+#include "claimloops/text_tests.h"
+#include "emc/field_value.h"
+
+namespace claimloops {
+
+namespace {
+
+bool holds_weight(const emc::FieldValue& value) { return !is_blank(value.view()) && value.view() != "000"; }
+
+// The first service line whose child record (or the line itself) holds a weight in the
+// field; the FA0 cursor is moved over the lines and put back afterwards.
+bool first_line_weight(x12out::ConverterContext& ctx, int type, int field, emc::FieldValue& out) {
+    int kept_cursor = ctx.claim.cursor(emc::FA0);
+    bool found = false;
+    for (int line = ctx.claim.first_row(emc::FA0); line != 0 && !found; line = ctx.claim.next_row_of_type(line)) {
+        // A line child read with the line's row as occurrence reads that line's record.
+        ctx.field(type, line, field, out);
+        found = holds_weight(out);
+    }
+    restore_cursor(ctx.claim, emc::FA0, kept_cursor);
+    return found;
+}
+
+}  // namespace
+
+unsigned long weight_whole_pounds(std::string_view text) {
+    text = emc::trim_leading_blanks(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    constexpr unsigned long kLargest = 999999999;  // no weight is larger; the rest is ignored
+    unsigned long pounds = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        pounds = pounds * 10 + static_cast<unsigned long>(c - '0');
+        if (pounds > kLargest) return kLargest;
+    }
+    return pounds;
+}
+
+unsigned long patient_weight(x12out::ConverterContext& ctx) {
+    emc::FieldValue value;
+    if (first_line_weight(ctx, emc::GU0, 17, value) || first_line_weight(ctx, emc::FA0, 44, value)) {
+        return weight_whole_pounds(value.view());
+    }
+    ctx.field(emc::CA0, 0, 64, value);
+    return holds_weight(value) ? weight_whole_pounds(value.view()) : 0;
+}
+
+}  // namespace claimloops

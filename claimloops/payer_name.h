@@ -1,0 +1,17 @@
+// Loop 2010BB: the primary payer's name, address and references; under 5010 also the
+// billing provider's payer-specific identifiers.
+#pragma once
+
+#include "x12out/converter_context.h"
+
+namespace claimloops {
+
+void NM1_2010BB(x12out::ConverterContext& ctx);
+void N3_2010BB(x12out::ConverterContext& ctx);
+void N4_2010BB(x12out::ConverterContext& ctx);
+void REF_2010BB(x12out::ConverterContext& ctx);
+
+// The whole loop in its order.
+void write_payer_name_loop(x12out::ConverterContext& ctx);
+
+}  // namespace claimloops

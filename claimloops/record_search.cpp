@@ -1,0 +1,25 @@
+// Cursor-keeping record searches.
+#include "claimloops/record_search.h"
+
+namespace claimloops {
+
+void restore_cursor(emc::ClaimTable& claim, int type, int row) {
+    if (row != 0) {
+        claim.move_cursor(type, row);
+    } else {
+        // The next link of the last row is no row.
+        claim.move_cursor(type, emc::ClaimTable::kLast);
+        claim.move_cursor(type, emc::ClaimTable::kNext);
+    }
+}
+
+int find_first_nonblank(x12out::ConverterContext& ctx, int type, int field, emc::FieldValue& out) {
+    int kept_payer = ctx.claim.cursor(emc::DA0);
+    int kept_line = ctx.claim.cursor(emc::FA0);
+    int row = ctx.claim.first_nonblank_field(type, emc::ClaimTable::kFirst, field, out);
+    restore_cursor(ctx.claim, emc::DA0, kept_payer);
+    restore_cursor(ctx.claim, emc::FA0, kept_line);
+    return row;
+}
+
+}  // namespace claimloops

@@ -1,0 +1,63 @@
+// REF and AMT writers with their dental filters.
+#include "claimloops/reference_writers.h"
+
+#include "claimloops/field_tests.h"
+#include "x12out/code_lists.h"
+
+namespace claimloops {
+
+namespace {
+constexpr std::string_view kDentalReferenceQualifiers =
+    "|G3|4N|F8|9F|G1|6R|D9|23|IG|SY|Y4|1W|D8|2U|FY|NF|TJ|T4|";
+constexpr std::string_view kDentalAmountQualifiers = "|F5|MA|D|AAE|B6|F2|AU|D8|T|EAF|";
+}  // namespace
+
+bool REF_2300(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view value,
+              const char* trace_label) {
+    x12out::ConverterContext::trace_label(trace_label);
+    if (value == "0") return false;
+    if (ctx.mode.dental && !x12out::list_has_code(kDentalReferenceQualifiers, qualifier)) return false;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("REF");
+    seg.element(qualifier);
+    seg.element_cut(value, guide_width(ctx.mode, 30, 50));
+    // "REF" + separator + qualifier + separator: a REF without a value is not written.
+    return ctx.emit(1, qualifier.size() + 5);
+}
+
+bool REF_2300_ID(x12out::ConverterContext& ctx, std::string_view qualifier, const x12out::SecondaryIdTable::Row& row) {
+    x12out::ConverterContext::trace_label("REF_2300_ID");
+    if (row.identifier == "0") return false;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("REF");
+    seg.element(qualifier);
+    seg.element_cut(row.identifier.view(), guide_width(ctx.mode, 30, 50));
+    if (!ctx.mode.mode_4010 && !row.additional_text.empty()) {
+        seg.empty_element();
+        seg.raw("2U");
+        seg.component_separator();
+        seg.element(row.additional_text.view(), 30);
+    }
+    return ctx.emit(1, qualifier.size() + 5);
+}
+
+bool AMT_2300(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view amount) {
+    x12out::ConverterContext::trace_label("AMT_2300");
+    if (amount == "0") return false;
+    if (begins_with(amount, "Z")) amount = "0";
+    if (ctx.mode.dental && !x12out::list_has_code(kDentalAmountQualifiers, qualifier)) return false;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("AMT");
+    seg.element(qualifier);
+    seg.element(amount);
+    return ctx.emit(1, qualifier.size() + 5);
+}
+
+bool write_first_claim_reference(x12out::ConverterContext& ctx, std::string_view qualifier,
+                                 std::string_view written_qualifier, const char* trace_label) {
+    int row = ctx.claim_secondary_ids.find(qualifier, {});
+    if (row < 0) return false;
+    return REF_2300(ctx, written_qualifier, ctx.claim_secondary_ids.row(row).identifier.view(), trace_label);
+}
+
+}  // namespace claimloops

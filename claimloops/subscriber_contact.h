@@ -1,0 +1,16 @@
+// PER of loops 2010BA and 2010CA: the subscriber's or the patient's telephone contact.
+#pragma once
+
+#include "x12out/converter_context.h"
+
+namespace claimloops {
+
+enum class ContactForm {
+    kSubscriber,  // name DA2 field 24, telephone DA2 field 9, extension DA2 field 25
+    kPatient,     // no name, telephone CA0 field 16, no extension
+};
+
+// Nothing for dental claims, nor when the telephone is blank or all zeros.
+void PER_2010BA(x12out::ConverterContext& ctx, ContactForm form);
+
+}  // namespace claimloops

@@ -1,0 +1,127 @@
+// Name, address, demographics and references of the subscriber.
+#include "claimloops/subscriber_name.h"
+
+#include "claimloops/address_segments.h"
+#include "claimloops/field_tests.h"
+#include "claimloops/reference_writers.h"
+#include "claimloops/subscriber_contact.h"
+#include "emc/field_value.h"
+
+namespace claimloops {
+
+using x12out::ConverterContext;
+
+namespace {
+bool patient_is_subscriber(const ConverterContext& ctx) { return ctx.claim_state.subscriber.patient_is_subscriber; }
+}  // namespace
+
+void NM1_2010BA(ConverterContext& ctx) {
+    ConverterContext::trace_label("NM1_2010BA");
+    emc::FieldValue last, first, middle, suffix, member;
+    ctx.field(emc::DA0, 0, 36, last);
+    ctx.field(emc::DA0, 0, 37, first);
+    ctx.field(emc::DA0, 0, 38, middle);
+    ctx.field(emc::DA0, 0, 39, suffix);
+    ctx.field(emc::DA0, 0, 44, member);
+    const x12out::ModeFlags& mode = ctx.mode;
+    bool has_person_name = !is_blank(first.view()) || !is_blank(middle.view()) || !is_blank(suffix.view());
+    bool person = has_person_name;
+    if (!mode.mode_4010 && ctx.claim_state.subscriber.relationship_code != "20") person = true;
+    bool with_identifier = mode.mode_4010 || person || mode.base_5010 || (mode.dental && mode.a1_5010);
+
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("NM1");
+    seg.element("IL");
+    seg.element(person ? "1" : "2");
+    seg.element_cut(last.view(), guide_width(mode, 35, 60));
+    seg.element_cut(first.view(), guide_width(mode, 25, 35));
+    seg.element(middle.view(), 25);
+    seg.empty_element();
+    seg.element(suffix.view(), 10);
+    if (with_identifier) {
+        seg.element("MI");
+        seg.element(member.view(), 80);
+    }
+    ctx.emit(1, 0);
+}
+
+void N3_2010BA(ConverterContext& ctx) {
+    ConverterContext::trace_label("N3_2010BA");
+    emc::FieldValue line1, line2;
+    if (patient_is_subscriber(ctx)) {
+        ctx.field(emc::CA0, 0, 69, line1);
+        ctx.field(emc::CA0, 0, 70, line2);
+    } else {
+        ctx.field(emc::DA2, 0, 21, line1);
+        ctx.field(emc::DA2, 0, 22, line2);
+    }
+    append_n3(ctx.segment, line1.view(), line2.view());
+    ctx.emit(1, 4);
+}
+
+void N4_2010BA(ConverterContext& ctx) {
+    ConverterContext::trace_label("N4_2010BA");
+    emc::FieldValue city, state, zip, country;
+    if (patient_is_subscriber(ctx)) {
+        ctx.field(emc::CA0, 0, 71, city);
+        ctx.field(emc::CA0, 0, 14, state);
+        ctx.field(emc::CA0, 0, 15, zip);
+    } else {
+        ctx.field(emc::DA2, 0, 23, city);
+        ctx.field(emc::DA2, 0, 7, state);
+        ctx.field(emc::DA2, 0, 8, zip);
+    }
+    ctx.field(emc::DA2, 0, 20, country);
+    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
+    ctx.emit(1, 4);
+}
+
+void DMG_2010BA(ConverterContext& ctx) {
+    ConverterContext::trace_label("DMG_2010BA");
+    emc::FieldValue birth_date, gender;
+    char gender_code[2] = {};
+    if (patient_is_subscriber(ctx)) {
+        ctx.field(emc::CA0, 0, 8, birth_date);
+        ctx.field(emc::CA0, 0, 9, gender);
+        gender_code[0] = gender.at(0);
+    } else {
+        ctx.field(emc::DA0, 0, 24, birth_date);
+        ctx.field(emc::DA0, 0, 23, gender);
+        gender_code[0] = (gender.view() == "M" || gender.view() == "F") ? gender.at(0) : 'U';
+    }
+    if (is_blank_or_zero_date(birth_date.view())) return;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("DMG");
+    seg.element("D8");
+    seg.element(birth_date.view());
+    seg.element(gender_code);
+    ctx.emit(1, 0);
+}
+
+void REF_2010BA(ConverterContext& ctx) {
+    ConverterContext::trace_label("REF_2010BA");
+    if (ctx.mode.mode_4010) {
+        write_first_claim_reference(ctx, "23", "23", "REF_2010BA");
+        write_first_claim_reference(ctx, "IG", "IG", "REF_2010BA");
+    }
+    write_first_claim_reference(ctx, "SY", "SY", "REF_2010BA");
+}
+
+void property_casualty_2010BA(ConverterContext& ctx) {
+    if (!patient_is_subscriber(ctx)) return;
+    int row = ctx.claim_secondary_ids.find("Y4", {});
+    if (row < 0) return;
+    REF_2300(ctx, "Y4", ctx.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
+    if (!ctx.mode.mode_4010) PER_2010BA(ctx, ContactForm::kSubscriber);
+}
+
+void write_subscriber_name_loop(ConverterContext& ctx) {
+    NM1_2010BA(ctx);
+    N3_2010BA(ctx);
+    N4_2010BA(ctx);
+    DMG_2010BA(ctx);
+    REF_2010BA(ctx);
+    property_casualty_2010BA(ctx);
+}
+
+}  // namespace claimloops

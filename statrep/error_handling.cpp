@@ -1,0 +1,29 @@
+#include "statrep/error_handling.h"
+
+namespace statrep::messages {
+
+std::string InputFileMissing(const std::string& path) {
+    return "Unable to locate ANSI-277 file '" + path + "'";
+}
+
+std::string InputDirectoryMissing(const std::string& path) {
+    return "Unable to locate ANSI-277 directory '" + path + "'";
+}
+
+std::string InputFileUnreadable(const std::string& path) {
+    return "Unable to open ANSI-277 file '" + path + "'";
+}
+
+std::string OutputFileFailed(const std::string& path) {
+    return "Unable to create report output file '" + path + "'";
+}
+
+std::string ModeNotAvailable(const std::string& mode) {
+    return "Run mode " + mode + " is not available in this version of STATREP";
+}
+
+std::string Unexpected(const std::string& what) {
+    return "STATREP ended on an unexpected error: " + what;
+}
+
+}  // namespace statrep::messages

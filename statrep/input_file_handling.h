@@ -1,0 +1,33 @@
+// The InputFileHandling module: the X12 reader, envelope validation and the response store,
+// held together for one run. The loop parser joins them here.
+#pragma once
+
+#include "statrep/error_handling.h"
+#include "statrep/input_file_handling_envelope.h"
+#include "statrep/input_file_handling_reader.h"
+#include "statrep/input_file_handling_store.h"
+
+namespace statrep {
+
+// One instance per run: the reader with its counters, the envelope values with the
+// transaction kind, and the response store, whose values outlive files in directory mode.
+class InputFileHandling {
+public:
+    explicit InputFileHandling(RunErrors& errors)
+        : errors_(errors), reader_(errors), envelope_(reader_, errors), store_(reader_) {}
+    InputFileHandling(const InputFileHandling&) = delete;
+    InputFileHandling& operator=(const InputFileHandling&) = delete;
+
+    RunErrors& Errors() { return errors_; }
+    X12Reader& Reader() { return reader_; }
+    Envelope& Envelopes() { return envelope_; }
+    ResponseStore& Store() { return store_; }
+
+private:
+    RunErrors& errors_;
+    X12Reader reader_;
+    Envelope envelope_;
+    ResponseStore store_;
+};
+
+}  // namespace statrep

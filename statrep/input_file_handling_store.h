@@ -1,0 +1,112 @@
+// The response store of the InputFileHandling module: fixed slots, one per segment role,
+// into which the loop parser copies recognised segments, and the element paths by which the
+// writers read values back, addressed by loop name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "statrep/input_file_handling_reader.h"
+#include "statrep/input_file_handling_records.h"
+
+namespace statrep {
+
+struct TLoopAssociationEntry {
+    std::string LoopName;
+    std::int32_t FirstSlot = 0;
+    std::int32_t SlotCount = 0;
+};
+
+// Slot numbers, for the loop parser and the tests.
+namespace slot {
+inline constexpr int kNM1_2100A = 0, kPER_2100A = 1, kTRN_2200A = 2, kDTP050_2200A = 3,
+                     kDTP009_2200A = 4, kNM1_2100B = 5, kTRN_2200B = 6, kSTC_2200B = 7,
+                     kQTY90_2200B = 8, kQTYAA_2200B = 9, kAMTYU_2200B = 10, kAMTYY_2200B = 11,
+                     kNM1_2100C = 12, kNM1_2100C_2 = 13, kTRN_2200C = 14, kSTC_2200C = 15,
+                     kREF0B_2200C = 16,  // 16 to 21: REF 0B, 1G, G2, LU, SY, TJ
+                     kQTYQA_2200C = 22, kQTYQC_2200C = 23, kAMTYU_2200C = 24, kAMTYY_2200C = 25,
+                     kDMG_2000D = 26, kNM1_2100D = 27, kDMG_2000E = 28, kNM1_2100E = 29,
+                     kTRN_2200D = 30, kSTC_2200D = 31,
+                     kREF1K_2200D = 32,  // 32 to 39: REF 1K, BLT, EA, LU, EJ, XZ, VV, D9
+                     kDTP_2200D = 40, kSVC_2220D = 41, kSTC_2220D = 42, kREFFJ_2220D = 43,
+                     kREFXZ_2220D = 44, kDTP_2220D = 45, kUnnamed = 46;
+inline constexpr int kSlotCount = 47;
+}  // namespace slot
+
+// Parsed element path: segment identifier, element and component number, qualifiers for
+// elements 1, 2, ... (an empty qualifier places no condition). A path whose element number is
+// not two digits, or whose "-" is not followed by digits, is not valid and reads as empty.
+struct ElementPath {
+    bool valid = false;
+    std::string identifier;
+    std::int64_t element = 0;
+    std::int64_t component = 0;
+    std::vector<std::string> qualifiers;
+};
+inline constexpr std::size_t kMaxQualifiers = 20;
+ElementPath ParseElementPath(std::string_view path);
+
+class ResponseStore {
+public:
+    // Component separators are those of the reader's current interchange at read time.
+    explicit ResponseStore(const X12Reader& reader) : reader_(reader) { InitResponseStore(); }
+    ResponseStore(const ResponseStore&) = delete;
+    ResponseStore& operator=(const ResponseStore&) = delete;
+
+    // Sets every Count as fixed for its slot, empties every text and builds the loop
+    // association table.
+    void InitResponseStore();
+
+    // Copy Fields[0] to Fields[Count] of `segment` into a slot (into record `index` of an
+    // STC slot). Elements beyond the slot's Count are not kept; missing ones are empty.
+    void StoreSegment(int slot, const TAnsiRecord& segment);
+    void StoreStatus(int slot, int index, const TAnsiRecord& segment);
+
+    void ClearFrom(std::string_view level);
+    void ClearServiceLine();
+
+    std::string GetValue(std::string_view loop_name, std::string_view element_path) const;
+    // One value of an STC record by element path (the identifier of the path is ignored).
+    std::string ReadStatusElement(const TSTCSegment& record, std::string_view element_path) const;
+
+    // The STC records of level "2200B", "2200C", "2200D" or "2220D" and the heading of the
+    // status block; another level gives ten empty records and an empty heading.
+    std::pair<const TSTCRecords*, std::string> ReadStatusRecords(std::string_view level) const;
+
+    const std::vector<TLoopAssociationEntry>& LoopAssociations() const { return loops_; }
+
+    // The fields and Count of one record of a slot (record 0 for a single-record slot).
+    struct RecordView {
+        std::int32_t count;
+        const std::string* fields;
+        std::size_t size;
+    };
+    RecordView Record(int slot, int index = 0) const;
+
+private:
+    // The record types by size: TNM1Segment (10 texts), TPERSegment (9), TSVCSegment (8),
+    // TDMGSegment = TTRNSegment = TDTPSegment (4), TREFSegment = TQTYSegment = TAMTSegment (3),
+    // TAnsiRecord (14, slot 46 only), and the ten TSTCSegment records of an STC slot.
+    using SlotRecord = std::variant<TSegmentRecord<14>, TSegmentRecord<10>, TSegmentRecord<9>,
+                                    TSegmentRecord<8>, TSegmentRecord<4>, TSegmentRecord<3>,
+                                    TSTCRecords>;
+    bool valid_record(int slot, int index) const;
+    void clear_slots(int first, int last);
+    std::string element_value(const RecordView& record, const ElementPath& path) const;
+
+    const X12Reader& reader_;
+
+    std::array<SlotRecord, slot::kSlotCount> slots_;
+    std::vector<TLoopAssociationEntry> loops_;
+};
+
+// The level order of the loop names: true when level a is at or above level b.
+bool LevelAtOrAbove(std::string_view a, std::string_view b);
+
+}  // namespace statrep

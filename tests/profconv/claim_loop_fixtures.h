@@ -1,0 +1,49 @@
+// Fixture pieces shared by the end-to-end tests of the subscriber, patient and claim
+// loops: a small file header and billing provider, so that each test writes only the
+// claim records it is about, and helpers that pick segments out of an output.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "conversion_harness.h"
+
+namespace profconv_test {
+
+// AA0 with the X12 version (AA0 field 50, e.g. "005010", "005010A1", "004010"), then one
+// batch header for a professional ("100") or dental ("200") batch of one billing provider.
+inline std::string file_and_batch_header(std::string_view x12_version, std::string_view batch_type = "100") {
+    std::string text;
+    text += "AA0 | 2=SUBMIT01 | 13=SAM SENDER | 15=20260201 | 16=0900 | 17=RECV01 | 21=T | 38=000123 | 50=";
+    text += x12_version;
+    text += " | @245=501 | 34=CLEARING HOUSE | 56=RECV01 | 57=SENDER BILLING\n";
+    text += "BA0 | 3=";
+    text += batch_type;
+    text += " | 35=111223333 | 8=E | 49=1234567893 | 57=ACME CLINIC | 29=SAM SENDER\n";
+    text += "BA1 | 36=1 MAIN ST | 38=SPRINGFIELD | 10=IL | 11=62701\n";
+    return text;
+}
+
+// The output as lines, only the segments whose line begins with one of the prefixes
+// (e.g. "PAT*"), in output order.
+inline std::string lines_starting_with(const std::string& output, std::initializer_list<std::string_view> prefixes) {
+    std::string lines = output_lines(output);
+    std::string picked;
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        std::string_view line(lines.data() + start, end - start);
+        for (std::string_view prefix : prefixes) {
+            if (line.substr(0, prefix.size()) == prefix) {
+                picked.append(line);
+                picked.push_back('\n');
+                break;
+            }
+        }
+        start = end + 1;
+    }
+    return picked;
+}
+
+}  // namespace profconv_test

@@ -1,0 +1,41 @@
+// The bundled sample input (samples/trans.fixture) through the claim-level loops: every
+// claim gets its subscriber level, a patient level when the patient is not the subscriber,
+// its CLM and, for the professional claims, its diagnoses; the output is well formed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "claim_loop_fixtures.h"
+#include "conversion_harness.h"
+#include "x12_checker.h"
+
+namespace profconv_test {
+namespace {
+
+size_t count_lines(const std::string& lines) {
+    size_t count = 0;
+    for (char c : lines) count += c == '\n';
+    return count;
+}
+
+TEST(SampleClaims, EveryClaimHasItsSubscriberPatientAndClaimHead) {
+    ConversionResult result = convert_fixture(read_file(std::string(PROJECT_SOURCE_DIR) + "/samples/trans.fixture"));
+    ASSERT_EQ(result.exit_code, 0) << result.errors;
+    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
+
+    // Seven claims; three patients (relationships 19, 01, 19) are not the subscriber.
+    EXPECT_EQ(count_lines(lines_starting_with(result.output, {"CLM*"})), 7u);
+    std::string hierarchy = lines_starting_with(result.output, {"HL*"});
+    size_t subscribers = 0, patients = 0;
+    for (size_t at = 0; (at = hierarchy.find("*22*", at)) != std::string::npos; ++at) ++subscribers;
+    for (size_t at = 0; (at = hierarchy.find("*23*", at)) != std::string::npos; ++at) ++patients;
+    EXPECT_EQ(subscribers, 7u);
+    EXPECT_EQ(patients, 3u);
+    EXPECT_EQ(count_lines(lines_starting_with(result.output, {"PAT*"})), 3u);
+    // The five professional claims carry diagnosis codes; the two dental claims none.
+    EXPECT_EQ(lines_starting_with(result.output, {"HI*"}),
+              "HI*BK>J029*BF>R509\nHI*BK>E119*BF>I10\nHI*BK>M5450*BF>M6283\nHI*BK>S134XXA*BF>M542\nHI*BK>M1711\n");
+}
+
+}  // namespace
+}  // namespace profconv_test

@@ -1,0 +1,117 @@
+// The Main module in process, with code tables that can be made to fail: the engine start,
+// the data directory handed to the tables, and unexpected exceptions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "statrep/main.h"
+#include "tests/statrep/test_support.h"
+
+namespace statrep {
+namespace {
+
+using statrep_test::ReadFile;
+using statrep_test::TempDir;
+using statrep_test::WriteFile;
+
+class FakeTables : public CodeTables {
+public:
+    bool start_ok = true;
+    bool open_ok = true;
+    bool throw_on_open = false;
+    std::optional<std::string> data_directory;
+    int opened = 0;
+    int closed = 0;
+
+    bool StartCodeTables() override { return start_ok; }
+    void SetDataDirectory(const std::string& directory) override { data_directory = directory; }
+    bool OpenStatusCodeTable() override {
+        if (throw_on_open) throw std::runtime_error("table engine fault");
+        ++opened;
+        return open_ok;
+    }
+    void CloseStatusCodeTable() override { ++closed; }
+};
+
+// Runs in a fresh directory with XDG_CONFIG_HOME pointing into it.
+class MainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_cwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_xdg_ = old;
+        ::setenv("XDG_CONFIG_HOME", dir_.file("config").c_str(), 1);
+        WriteFile("in.277", statrep_test::StatusFile());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_cwd_);
+        if (old_xdg_) ::setenv("XDG_CONFIG_HOME", old_xdg_->c_str(), 1);
+        else ::unsetenv("XDG_CONFIG_HOME");
+    }
+    void settings(const std::string& data_directory) {
+        std::filesystem::create_directories(dir_.file("config/Corvantis"));
+        WriteFile(dir_.file("config/Corvantis/Quillfold.ini"),
+                  "[General]\nDataDirectory=" + data_directory + "\n");
+    }
+
+    TempDir dir_;
+    FakeTables tables_;
+    std::filesystem::path old_cwd_;
+    std::optional<std::string> old_xdg_;
+};
+
+TEST_F(MainTest, EngineStartFailure) {
+    tables_.start_ok = false;
+    EXPECT_EQ(RunStatrep({"in.277", "out.txt"}, tables_), 2);
+    EXPECT_EQ(ReadFile("out.txt"), "Unable to initialize Codebase database engine.\r\n");
+    EXPECT_EQ(tables_.opened, 0);
+    EXPECT_FALSE(tables_.data_directory.has_value());
+}
+
+TEST_F(MainTest, StatusTableFailure) {
+    tables_.open_ok = false;
+    EXPECT_EQ(RunStatrep({"in.277", "out.txt"}, tables_), 2);
+    EXPECT_EQ(ReadFile("out.txt"), "Unable to open status response code table.\r\n");
+}
+
+TEST_F(MainTest, UnexpectedExceptionReachesTheExitHandler) {
+    tables_.throw_on_open = true;
+    EXPECT_EQ(RunStatrep({"in.277", "out.txt"}, tables_), 32);
+    EXPECT_EQ(ReadFile("out.txt"), "STATREP ended on an unexpected error: table engine fault\r\n");
+}
+
+TEST_F(MainTest, DataDirectoryFromTheSettingsFile) {
+    std::filesystem::create_directory(dir_.file("data"));
+    struct Case {
+        std::optional<std::string> value;
+        std::string expected;
+    };
+    for (const Case& c : {Case{dir_.file("data"), dir_.file("data") + "/"},
+                          Case{dir_.file("data") + "/", dir_.file("data") + "/"},
+                          Case{dir_.file("gone"), ""}, Case{"", ""}, Case{std::nullopt, ""}}) {
+        std::filesystem::remove_all(dir_.file("config"));
+        if (c.value) settings(*c.value);
+        tables_.data_directory.reset();
+        RunStatrep({"in.277", "out.txt", "/none"}, tables_);
+        EXPECT_EQ(tables_.data_directory, c.expected) << c.value.value_or("(no file)");
+    }
+}
+
+TEST_F(MainTest, TablesClosedOnEveryEnding) {
+    EXPECT_EQ(RunStatrep({"in.277", "out.txt", "/none"}, tables_), 0);
+    EXPECT_EQ(tables_.closed, 1);
+    EXPECT_EQ(RunStatrep({"in.277", "out.txt"}, tables_), 40);
+    EXPECT_EQ(tables_.closed, 2);
+}
+
+TEST_F(MainTest, ParametersAreTrimmed) {
+    EXPECT_EQ(RunStatrep({"  in.277 ", " out.txt  ", " /DIR_ONE "}, tables_), 40);
+    EXPECT_EQ(ReadFile("out.txt"), "Run mode /DIR_ONE is not available in this version of STATREP\r\n");
+}
+
+}  // namespace
+}  // namespace statrep

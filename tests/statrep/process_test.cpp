@@ -1,0 +1,330 @@
+// The statrep program as the billing product starts it: exit codes, messages, and the files
+// left behind. Every run takes place in a fresh temporary directory.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "tests/statrep/test_support.h"
+
+namespace {
+
+using statrep_test::Exists;
+using statrep_test::Isa;
+using statrep_test::ReadFile;
+using statrep_test::TempDir;
+using statrep_test::WriteFile;
+
+struct Outcome {
+    int code;          // exit code; -1 when the run had to be killed
+    std::string err;   // standard error
+};
+
+// Layout: root/run (the current directory of the run), root/config (XDG_CONFIG_HOME),
+// root/home (HOME). RESPCODE.DBF is placed in the run directory unless a test removes it.
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* d : {"run", "config", "home"}) std::filesystem::create_directory(root_.file(d));
+        WriteFile(run("RESPCODE.DBF"), statrep_test::DbaseHeader());
+        WriteFile(run("in.277"), statrep_test::StatusFile());
+    }
+
+    std::string run(const std::string& name) const { return root_.file("run/" + name); }
+
+    void settings(const std::string& base, const std::string& text) {
+        std::filesystem::create_directories(base + "/Corvantis");
+        WriteFile(base + "/Corvantis/Quillfold.ini", text);
+    }
+
+    Outcome statrep(const std::vector<std::string>& args) {
+        std::string err_path = root_.file("stderr.txt");
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(root_.file("run").c_str()) != 0) ::_exit(127);
+            int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
+            for (const auto& [name, value] : env_) {
+                if (value) ::setenv(name.c_str(), value->c_str(), 1);
+                else ::unsetenv(name.c_str());
+            }
+            std::vector<char*> argv{const_cast<char*>(STATREP_BINARY)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(STATREP_BINARY, argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return {-1, "killed after 20 seconds"};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -2, ReadFile(err_path)};
+    }
+
+    TempDir root_;
+    std::map<std::string, std::optional<std::string>> env_{
+        {"XDG_CONFIG_HOME", root_.file("config")}, {"HOME", root_.file("home")}};
+};
+
+const std::string kUsage = "Usage: STATREP.EXE SOURCE_277_FILE REPORT_OUTPUT_FILE";
+
+TEST_F(ProcessTest, NoParametersShowsUsage) {
+    WriteFile(run("ANSI277.ERR"), "old");
+    Outcome o = statrep({});
+    EXPECT_EQ(o.code, 4);
+    EXPECT_EQ(o.err, "Statrep Message: " + kUsage + "\n");
+    EXPECT_TRUE(Exists(run("ANSI277.ERR")));
+}
+
+TEST_F(ProcessTest, OneParameterDeletesAndCreatesNothing) {
+    WriteFile(run("out.txt"), "old");
+    WriteFile(run("ANSI277.ERR"), "old");
+    Outcome o = statrep({"out.txt"});
+    EXPECT_EQ(o.code, 4);
+    EXPECT_EQ(o.err, "Statrep Message: " + kUsage + "\n");
+    EXPECT_EQ(ReadFile(run("out.txt")), "old");
+    EXPECT_EQ(ReadFile(run("ANSI277.ERR")), "old");
+}
+
+TEST_F(ProcessTest, MissingInputRecreatesOutputWithTheMessage) {
+    WriteFile(run("out.txt"), "an older report\r\nwith two lines\r\n");
+    WriteFile(run("ANSI277.ERR"), "old");
+    Outcome o = statrep({"missing.277", "out.txt"});
+    EXPECT_EQ(o.code, 8);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to locate ANSI-277 file 'missing.277'\r\n");
+    EXPECT_FALSE(Exists(run("ANSI277.ERR")));
+    EXPECT_EQ(o.err, "");
+}
+
+TEST_F(ProcessTest, InputThatIsADirectoryIsNotFound) {
+    std::filesystem::create_directory(run("folder"));
+    EXPECT_EQ(statrep({"folder", "out.txt"}).code, 8);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to locate ANSI-277 file 'folder'\r\n");
+}
+
+TEST_F(ProcessTest, MissingDirectoryInDirectoryMode) {
+    EXPECT_EQ(statrep({"nowhere", "out.txt", "/DIR_ALL"}).code, 8);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to locate ANSI-277 directory 'nowhere'\r\n");
+}
+
+TEST_F(ProcessTest, InputThatExistsButCannotBeOpened) {
+    ASSERT_EQ(::mkfifo(run("pipe.277").c_str(), 0600), 0);
+    for (const char* mode : {"", "/IMPORT"}) {
+        std::vector<std::string> args{"pipe.277", "out.txt"};
+        if (*mode) args.push_back(mode);
+        Outcome o = statrep(args);
+        EXPECT_EQ(o.code, 8) << mode;
+        EXPECT_EQ(ReadFile(run("out.txt")), "Unable to open ANSI-277 file 'pipe.277'\r\n") << mode;
+    }
+}
+
+TEST_F(ProcessTest, OutputThatCannotBeCreated) {
+    Outcome o = statrep({"in.277", "no/such/dir/out.txt"});
+    EXPECT_EQ(o.code, 10);
+    EXPECT_EQ(o.err, "Statrep Message: Unable to create report output file 'no/such/dir/out.txt'\n");
+    std::filesystem::create_directory(run("outdir"));
+    o = statrep({"in.277", "outdir"});
+    EXPECT_EQ(o.code, 10);
+    EXPECT_EQ(o.err, "Statrep Message: Unable to create report output file 'outdir'\n");
+    EXPECT_TRUE(std::filesystem::is_directory(run("outdir")));
+}
+
+TEST_F(ProcessTest, MissingStatusCodeTable) {
+    std::filesystem::remove(run("RESPCODE.DBF"));
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to open status response code table.\r\n");
+}
+
+TEST_F(ProcessTest, StatusCodeTableThatIsNoDbaseTable) {
+    WriteFile(run("RESPCODE.DBF"), "this is not a table");
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to open status response code table.\r\n");
+}
+
+TEST_F(ProcessTest, StatusCodeTableFoundWithoutRegardToCase) {
+    std::filesystem::rename(run("RESPCODE.DBF"), run("respcode.dbf"));
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+}
+
+TEST_F(ProcessTest, LowerCaseSwitchIsNoSwitch) {
+    WriteFile(run("out.txt"), "old");
+    WriteFile(run("ANSI277.ERR"), "old");
+    Outcome o = statrep({"in.277", "out.txt", "/dir_one"});
+    EXPECT_EQ(o.code, 0);
+    EXPECT_FALSE(Exists(run("out.txt")));
+    EXPECT_FALSE(Exists(run("ANSI277.ERR")));
+    EXPECT_EQ(o.err, "");
+}
+
+TEST_F(ProcessTest, NoSwitchStillChecksTheInputAndTheTables) {
+    EXPECT_EQ(statrep({"missing.277", "out.txt", "/dir_one"}).code, 8);
+    std::filesystem::remove(run("RESPCODE.DBF"));
+    EXPECT_EQ(statrep({"in.277", "out.txt", "/dir_one"}).code, 2);
+}
+
+TEST_F(ProcessTest, FourParametersDeleteTheOutput) {
+    WriteFile(run("out.txt"), "old");
+    EXPECT_EQ(statrep({"in.277", "out.txt", "/IMPORT", "extra"}).code, 0);
+    EXPECT_FALSE(Exists(run("out.txt")));
+}
+
+// Run modes whose writers come later end with exit code 40 and say so; the envelopes are
+// validated first.
+TEST_F(ProcessTest, ModesNotYetAvailable) {
+    WriteFile(run("ANSI277.IMP"), "! no entries\r\n");
+    std::filesystem::create_directory(run("in"));
+    WriteFile(run("in/a.277"), statrep_test::StatusFile());
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    for (const Case& c : {Case{{"in.277", "out.txt"}, "Run mode report is not available in this version of STATREP"},
+                          Case{{"in.277", "out.txt", "/IMPORT"}, "Run mode /IMPORT is not available in this version of STATREP"},
+                          Case{{"in.277", "out.txt", "/DIR_ONE"}, "Run mode /DIR_ONE is not available in this version of STATREP"},
+                          Case{{"in/a.277", "out.txt", "/DIR_ONE"}, "Run mode /DIR_ONE is not available in this version of STATREP"},
+                          Case{{"in", "out.txt", "/DIR_ALL"}, "Run mode /DIR_ALL is not available in this version of STATREP"},
+                          Case{{"in/", "out.txt", "/DIR_ALL"}, "Run mode /DIR_ALL is not available in this version of STATREP"}}) {
+        Outcome o = statrep(c.args);
+        EXPECT_EQ(o.code, 40) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(ReadFile(run("out.txt")), std::string(c.message) + "\r\n");
+    }
+}
+
+TEST_F(ProcessTest, EveryFixtureIsAValidFile) {
+    for (const char* name : {"status_5010_two_interchanges.x12", "status_4010_unusual_delimiters.x12",
+                             "ack_5010_isa_line_breaks.x12", "status_lf_terminator.x12"}) {
+        EXPECT_EQ(statrep({statrep_test::Fixture(name), "out.txt"}).code, 40) << name;
+    }
+}
+
+TEST_F(ProcessTest, DirectoryModeNeverOpensAFifo) {
+    std::filesystem::create_directory(run("in"));
+    std::filesystem::create_directory(run("in/sub"));
+    WriteFile(run("in/a.277"), statrep_test::StatusFile());
+    WriteFile(run("in/notes.txt"), "not X12");
+    ASSERT_EQ(::mkfifo(run("in/pipe").c_str(), 0600), 0);
+    Outcome o = statrep({"in", "out.txt", "/DIR_ALL"});
+    EXPECT_EQ(o.code, 40);
+    EXPECT_TRUE(Exists(run("in/pipe")));
+}
+
+// Reader and envelope failures surface with their codes and messages in every mode that
+// reads the file.
+struct FileFailure {
+    const char* name;
+    std::string content;
+    int code;
+    std::string message;
+};
+
+void PrintTo(const FileFailure& c, std::ostream* os) { *os << c.name; }
+
+class FileFailures : public ProcessTest, public ::testing::WithParamInterface<FileFailure> {};
+
+TEST_P(FileFailures, CodeAndMessage) {
+    WriteFile(run("bad.277"), GetParam().content);
+    WriteFile(run("ANSI277.IMP"), "");
+    for (const char* mode : {"", "/IMPORT", "/DIR_ONE"}) {
+        std::vector<std::string> args{"bad.277", "out.txt"};
+        if (*mode) args.push_back(mode);
+        Outcome o = statrep(args);
+        EXPECT_EQ(o.code, GetParam().code) << mode;
+        EXPECT_EQ(ReadFile(run("out.txt")), GetParam().message + "\r\n") << mode;
+    }
+}
+
+const std::string kStc13 = "STC*1*2*3*4*5*6*7*8*9*10*11*12*13~";
+
+INSTANTIATE_TEST_SUITE_P(
+    Process, FileFailures,
+    ::testing::ValuesIn(std::vector<FileFailure>{
+        {"missing_isa", "\r\n" + statrep_test::StatusFile(), 12,
+         "Input file 'bad.277' is not a valid ANSI-277 file (missing ISA segment)"},
+        {"invalid_gs_date", statrep_test::StatusFile("20250230"), 12,
+         "Input file 'bad.277' is not a valid ANSI-277 file (invalid GS segment date/time)"},
+        {"field_count", Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~" + kStc13, 20,
+         "Field count overflow: Segment STC"},
+        {"character_count", Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*" +
+                                std::string(300, 'x') + "~",
+         24, "Character count overflow: Segment BHT ; Field 1"},
+        {"ended_inside_segment", Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277", 28,
+         "Input file 'bad.277' ended prematurely"},
+        {"ended_inside_isa", Isa().substr(0, 70), 28, "Input file 'bad.277' ended prematurely"},
+        {"ended_without_iea",
+         Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*0010*08*R*20250314*0930*DG~"
+                 "HL*1**20*1~SE*3*1~GE*1*1~",
+         28, "Input file 'bad.277' ended prematurely"},
+        // A line break after the GE is read as an empty segment where a GS or IEA belongs.
+        {"line_break_where_iea_belongs",
+         Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*0010*08*R*20250314*0930*DG~"
+                 "HL*1**20*1~SE*3*1~GE*1*1~\r\n",
+         12, "Input file 'bad.277' is not a valid ANSI-277 file (invalid or missing GS segment)"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProcessTest, MissingImportSpecification) {
+    Outcome o = statrep({"in.277", "out.txt", "/IMPORT"});
+    EXPECT_EQ(o.code, 30);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to load import field specification file.\r\n");
+}
+
+TEST_F(ProcessTest, ImportSpecificationWithABadIndex) {
+    std::string line(49, ' ');
+    line += "2200D" + std::string(15, ' ') + "x_STC01-2";
+    WriteFile(run("ANSI277.IMP"), line + "\r\n");
+    EXPECT_EQ(statrep({"in.277", "out.txt", "/IMPORT"}).code, 30);
+    EXPECT_EQ(ReadFile(run("out.txt")), "Unable to load import field specification file.\r\n");
+}
+
+TEST_F(ProcessTest, ImportSpecificationFoundWithoutRegardToCase) {
+    WriteFile(run("ansi277.imp"), "");
+    EXPECT_EQ(statrep({"in.277", "out.txt", "/IMPORT"}).code, 40);
+}
+
+// The settings file: its data directory is where RESPCODE.DBF is looked for.
+TEST_F(ProcessTest, SettingsFileHonoured) {
+    std::filesystem::create_directory(root_.file("data"));
+    std::filesystem::rename(run("RESPCODE.DBF"), root_.file("data/RESPCODE.DBF"));
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);  // no settings: the current directory
+    settings(root_.file("config"), "[General]\r\nDataDirectory=" + root_.file("data") + "\r\n");
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    settings(root_.file("config"), "[General]\nDataDirectory=" + root_.file("data") + "/\n");
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    settings(root_.file("config"), "[Other]\nDataDirectory=" + root_.file("data") + "\n");
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
+    EXPECT_EQ(ReadFile(root_.file("config/Corvantis/Quillfold.ini")),
+              "[Other]\nDataDirectory=" + root_.file("data") + "\n");
+}
+
+TEST_F(ProcessTest, SettingsFileUnderHomeWhenXdgIsUnset) {
+    std::filesystem::create_directory(root_.file("data"));
+    std::filesystem::rename(run("RESPCODE.DBF"), root_.file("data/RESPCODE.DBF"));
+    settings(root_.file("home/.config"), "[General]\nDataDirectory=" + root_.file("data") + "\n");
+    env_["XDG_CONFIG_HOME"] = std::nullopt;
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    env_["XDG_CONFIG_HOME"] = root_.file("config");
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
+}
+
+TEST_F(ProcessTest, SettingsNamingNoDirectoryAreIgnored) {
+    settings(root_.file("config"), "[General]\nDataDirectory=" + root_.file("gone") + "\n");
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);  // the table of the current directory
+    std::filesystem::remove(run("RESPCODE.DBF"));
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
+}
+
+}  // namespace
