@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -78,5 +79,14 @@ std::string golden_text(const std::string& name) {
 }
 
 std::string output_lines(const std::string& output) { return x12check::segments_to_lines(output); }
+
+void expect_golden(const std::string& name, const std::string& lines) {
+    const char* update = std::getenv("PROFCONV_UPDATE_GOLDEN");
+    if (update && std::string_view(update) == "1") {
+        write_file(std::string(PROJECT_SOURCE_DIR) + "/tests/profconv/golden/" + name + ".txt", lines);
+        return;
+    }
+    EXPECT_EQ(lines, golden_text(name)) << "golden file " << name;
+}
 
 }  // namespace profconv_test

@@ -51,4 +51,9 @@ std::string golden_text(const std::string& name);
 // The output as one segment per line, for comparison with a golden file.
 std::string output_lines(const std::string& output);
 
+// Compares one-segment-per-line output with the golden file. With the environment
+// variable PROFCONV_UPDATE_GOLDEN=1 the golden file is rewritten instead; the change is
+// then reviewed in the diff like any other change.
+void expect_golden(const std::string& name, const std::string& lines);
+
 }  // namespace profconv_test

@@ -22,7 +22,7 @@ inline std::string convert_and_compare_golden(std::string_view fixture, const st
     EXPECT_EQ(result.exit_code, 0) << result.errors;
     EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
     std::string lines = output_lines(result.output);
-    EXPECT_EQ(lines, golden_text(golden_name));
+    expect_golden(golden_name, lines);
     return lines;
 }
 

@@ -189,7 +189,7 @@ TEST_P(SubscriberPatientGolden, MatchesGoldenAndIsWellFormed) {
     const GoldenCase& c = GetParam();
     ConversionResult result = convert_fixture(file_and_batch_header(c.x12_version, c.batch_type) + c.claims);
     ASSERT_EQ(result.exit_code, 0) << result.errors;
-    EXPECT_EQ(output_lines(result.output), golden_text(c.name));
+    expect_golden(c.name, output_lines(result.output));
     EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
 }
 
