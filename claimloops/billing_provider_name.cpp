@@ -41,6 +41,8 @@ struct BillingName {
             ctx.field(emc::BA0, 0, 8, tax_id_type);
             qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
             ctx.field(emc::BA0, 0, 35, identifier);
+            // NM108 and NM109 go together: no qualifier without an identifier.
+            if (is_blank(identifier.view())) qualifier = {};
         } else {
             identifier.clear();  // 5010 without national provider identifier
         }

@@ -25,7 +25,8 @@ void NM1_2010BB(ConverterContext& ctx) {
     seg.element("2");
     seg.element_cut(name.view(), guide_width(ctx.mode, 35, 60));
     for (int element = 4; element <= 7; ++element) seg.empty_element();
-    seg.element("PI");
+    // NM108 and NM109 go together: no qualifier without an identifier.
+    seg.element(is_blank(identifier.view()) ? "" : "PI");
     seg.element(identifier.view(), 80);
     ctx.emit(1, 0);
 }

@@ -39,7 +39,8 @@ void NM1_2010BA(ConverterContext& ctx) {
     seg.empty_element();
     seg.element(suffix.view(), 10);
     if (with_identifier) {
-        seg.element("MI");
+        // NM108 and NM109 go together: no qualifier without an identifier.
+        seg.element(is_blank(member.view()) ? "" : "MI");
         seg.element(member.view(), 80);
     }
     ctx.emit(1, 0);

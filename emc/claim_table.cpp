@@ -26,6 +26,7 @@ ClaimTable::ClaimTable(const RecordSpec& spec) : spec_(spec) {
         rows_.reset(new char[static_cast<size_t>(kRowCount) * kRowWidth]());
         links_.assign(kRowCount, Links{});
         child_index_.assign(static_cast<size_t>(kRowCount) * kChildSlots, 0);
+        row_length_.assign(kRowCount, 0);
         saved_ba0_.assign(kRowWidth, '\0');
         saved_after_ba0_.assign(kRowWidth, '\0');
     } catch (const std::bad_alloc&) {
@@ -34,14 +35,19 @@ ClaimTable::ClaimTable(const RecordSpec& spec) : spec_(spec) {
 }
 
 void ClaimTable::set_input_blanked_chars(char element, char component, char terminator) {
-    input_blanked_.fill(false);
-    for (char c : {element, component, terminator}) input_blanked_[static_cast<unsigned char>(c)] = true;
+    input_blanked_chars_ = {element, component, terminator};
+}
+
+void ClaimTable::copy_row(int row, std::vector<char>& copy) const {
+    size_t length = row_length_[static_cast<size_t>(row)];
+    std::memcpy(copy.data(), row_data(row), length);
+    std::memset(copy.data() + length, 0, kRowWidth - length);
 }
 
 std::string_view ClaimTable::row_text(int row) const {
     if (row <= 0 || row >= kRowCount) return {};
     const char* data = row_data(row);
-    return {data, strnlen(data, kRowWidth)};
+    return {data, strnlen(data, row_length_[static_cast<size_t>(row)])};
 }
 
 int ClaimTable::first_child(int parent, int child_type) const {
@@ -58,8 +64,8 @@ void ClaimTable::clear_directory_from(int first_type) {
 void ClaimTable::clear_rows_from(int row) {
     if (row < 1) row = 1;
     if (row < filled_end_) {
-        std::memset(row_data(row), 0, static_cast<size_t>(filled_end_ - row) * kRowWidth);
         for (int r = row; r < filled_end_; ++r) {
+            row_length_[static_cast<size_t>(r)] = 0;
             links_[static_cast<size_t>(r)] = Links{};
             std::memset(&child_index_[static_cast<size_t>(r) * kChildSlots], 0,
                         kChildSlots * sizeof(uint16_t));
@@ -86,9 +92,8 @@ bool ClaimTable::differs(const char* saved, const char* now,
 
 void ClaimTable::store_record(int type, const char* text, size_t length) {
     int row = next_row_;
-    char* data = row_data(row);
-    std::memcpy(data, text, length);
-    std::memset(data + length, 0, kRowWidth - length);
+    std::memcpy(row_data(row), text, length);
+    row_length_[static_cast<size_t>(row)] = static_cast<uint16_t>(length);
     if (row >= filled_end_) filled_end_ = row + 1;
 
     Links& link = links_[static_cast<size_t>(row)];
@@ -137,9 +142,13 @@ bool ClaimTable::load_next_claim(LineSource& input) {
         if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         size_t length = line.size();
-        for (size_t i = 0; i < length; ++i) {
-            char c = line[i];
-            work[i] = input_blanked_[static_cast<unsigned char>(c)] ? ' ' : c;
+        std::memcpy(work, line.data(), length);
+        for (char blanked : input_blanked_chars_) {
+            for (void* hit = std::memchr(work, blanked, length); hit;
+                 hit = std::memchr(static_cast<char*>(hit) + 1, blanked,
+                                   length - static_cast<size_t>(static_cast<char*>(hit) - work) - 1)) {
+                *static_cast<char*>(hit) = ' ';
+            }
         }
 
         std::memcpy(previous_id, current_id, sizeof current_id);
@@ -200,8 +209,8 @@ bool ClaimTable::load_next_claim(LineSource& input) {
             clear_directory_from(CA0);
             clear_rows_from(claim_mark_);
             if (previous_id[0] == 'B') {
-                std::memcpy(saved_ba0_.data(), row_data(batch_mark_), kRowWidth);
-                std::memcpy(saved_after_ba0_.data(), row_data(batch_mark_ + 1), kRowWidth);
+                copy_row(batch_mark_, saved_ba0_);
+                copy_row(batch_mark_ + 1, saved_after_ba0_);
             } else {
                 billing_provider_changed_ = false;
             }

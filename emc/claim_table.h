@@ -84,6 +84,8 @@ private:
     const char* row_data(int row) const { return rows_.get() + static_cast<size_t>(row) * kRowWidth; }
 
     void store_record(int type, const char* text, size_t length);
+    // A row's text zero-filled to the full width.
+    void copy_row(int row, std::vector<char>& copy) const;
     void clear_directory_from(int first_type);
     void clear_rows_from(int row);
     bool differs(const char* saved, const char* now,
@@ -94,6 +96,9 @@ private:
     std::unique_ptr<char[]> rows_;
     std::vector<Links> links_;
     std::vector<uint16_t> child_index_;  // kRowCount x kChildSlots first-child rows
+    // Characters stored in each row; a row reads as zero-filled beyond them, so rows are
+    // never cleared or padded byte by byte.
+    std::vector<uint16_t> row_length_;
     std::array<TypeDirectory, kRecordTypeCount> directory_{};
 
     int next_row_ = 1;
@@ -107,7 +112,7 @@ private:
     std::vector<char> saved_ba0_;
     std::vector<char> saved_after_ba0_;
 
-    std::array<bool, 256> input_blanked_{};
+    std::array<char, 3> input_blanked_chars_{};  // NUL until set: a NUL is never data
     char value_blanked_char_ = '\0';
     int last_field_row_ = 0;          // 0: no field to consume
     size_t last_field_offset_ = 0;

@@ -30,16 +30,22 @@ int ClaimTable::read_field(int row, int type, int field, FieldValue& out) {
     if (row <= 0 || row >= kRowCount) return row;
     const FieldSpec& spec = spec_.field(type, field);
     // Offsets from the specification never reach past the stored row.
-    if (spec.start >= kRowWidth || spec.length == 0) return row;
-    size_t length = spec.length;
-    if (spec.start + length > kRowWidth) length = kRowWidth - spec.start;
+    size_t stored = row_length_[static_cast<size_t>(row)];
+    if (spec.length == 0) return row;
+    size_t length = 0;
+    if (spec.start < stored) {
+        length = spec.length;
+        if (spec.start + length > stored) length = stored - spec.start;
+    }
     const char* source = row_data(row) + spec.start;
-    size_t copied = strnlen(source, length);
+    size_t copied = length > 0 ? strnlen(source, length) : 0;
     char* text = out.data();
     std::memcpy(text, source, copied);
     if (value_blanked_char_ != '\0') {
-        for (size_t i = 0; i < copied; ++i) {
-            if (text[i] == value_blanked_char_) text[i] = ' ';
+        for (void* hit = std::memchr(text, value_blanked_char_, copied); hit;
+             hit = std::memchr(static_cast<char*>(hit) + 1, value_blanked_char_,
+                               copied - static_cast<size_t>(static_cast<char*>(hit) - text) - 1)) {
+            *static_cast<char*>(hit) = ' ';
         }
     }
     while (copied > 0 && text[copied - 1] == ' ') --copied;
@@ -77,7 +83,7 @@ int ClaimTable::first_nonblank_field(int type, int occurrence, int field, FieldV
     if (occurrence == kFirst) entry.cursor = entry.first;
     const FieldSpec& spec = spec_.field(type, field);
     while (entry.cursor != 0) {
-        char first = spec.start < kRowWidth ? row_data(entry.cursor)[spec.start] : '\0';
+        char first = spec.start < row_length_[static_cast<size_t>(entry.cursor)] ? row_data(entry.cursor)[spec.start] : '\0';
         if (static_cast<signed char>(first) > 32) break;
         entry.cursor = links_[static_cast<size_t>(entry.cursor)].next;
     }
@@ -93,7 +99,7 @@ int ClaimTable::first_nonblank_field(int type, int occurrence, int field, FieldV
 }
 
 void ClaimTable::consume_last_field() {
-    if (last_field_row_ <= 0 || last_field_offset_ >= kRowWidth) return;
+    if (last_field_row_ <= 0 || last_field_offset_ >= row_length_[static_cast<size_t>(last_field_row_)]) return;
     row_data(last_field_row_)[last_field_offset_] = '\0';
 }
 

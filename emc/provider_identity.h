@@ -26,7 +26,18 @@ struct ProviderIdentity {
     BoundedText<kQualifierWidth> primary_qualifier;
     std::array<Secondary, kSecondarySlots> secondaries{};
 
-    void clear() { *this = ProviderIdentity{}; }
+    // Empties every text without touching the storage behind it: records are cleared for
+    // every claim and line, so this must cost what the texts hold, not their capacity.
+    void clear() {
+        name.clear();
+        first_name.clear();
+        primary_identifier.clear();
+        primary_qualifier.clear();
+        for (Secondary& slot : secondaries) {
+            slot.identifier.clear();
+            slot.qualifier.clear();
+        }
+    }
 };
 
 // True when the provider named by (qualifier, identifier) is not the one the record holds:

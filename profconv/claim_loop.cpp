@@ -5,6 +5,9 @@
 
 #include "claimloops/billing_provider_loops.h"
 #include "claimloops/claim_information.h"
+#include "claimloops/claim_providers.h"
+#include "claimloops/dental_segments.h"
+#include "claimloops/other_payers.h"
 #include "claimloops/pay_to_provider.h"
 #include "claimloops/patient_loops.h"
 #include "claimloops/payer_name.h"
@@ -13,6 +16,8 @@
 #include "claimloops/subscriber_hierarchy.h"
 #include "claimloops/subscriber_name.h"
 #include "emc/field_value.h"
+#include "lineloops/line_providers.h"
+#include "lineloops/service_line.h"
 #include "x12out/envelope_writers.h"
 #include "x12out/guide_selection.h"
 
@@ -87,14 +92,21 @@ void write_claim_body(ConverterContext& ctx) {
     ctx.loop.set("2300  ");
     ctx.providers.build(ctx.claim, ctx.mode.mode_4010);
     claimloops::write_claim_information_start(ctx);
-    // (dental DN1 and DN2 belong here)
+    if (ctx.mode.dental) {
+        claimloops::DN1_2300(ctx);
+        claimloops::DN2_2300(ctx);
+    }
     claimloops::write_claim_information_rest(ctx);
     ctx.loop.set("2310  ");
+    // The search over the lines whose result the claim's rendering provider loop reports.
+    lineloops::FindFirstDiscreteRendering(ctx);
+    claimloops::write_claim_provider_loops(ctx);
 
     // Other subscribers: every DA0 up to the first one whose field 4 is empty.
     ctx.loop.set("2320  ");
     ctx.field(emc::DA0, emc::ClaimTable::kFirst, 4, value);
     while (!value.empty()) {
+        if (value.at(0) == 'I') claimloops::write_other_payer_loops(ctx);
         ctx.field(emc::DA0, emc::ClaimTable::kNext, 4, value);
     }
 
@@ -104,6 +116,7 @@ void write_claim_body(ConverterContext& ctx) {
     for (int line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kFirst); line != 0;
          line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kNext)) {
         ctx.line_secondary_ids.build_line_level(ctx.claim);
+        lineloops::write_service_line_loop(ctx);
         ++ctx.line_number;
     }
 }

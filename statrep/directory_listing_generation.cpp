@@ -1,35 +1,47 @@
+// The directory summary mode: one summary line per listed file into the output file, and the
+// result rules of /DIR_ONE and /DIR_ALL.
 #include "statrep/directory_listing_generation.h"
 
-#include <exception>
+#include <fstream>
 
 #include "statrep/platform.h"
 #include "statrep/string_utilities.h"
 
 namespace statrep {
 
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+}  // namespace
+
 int WriteDirectorySummary(InputFileHandling& input, const std::string& directory,
-                          const std::string& /*output_path*/, bool all_files,
+                          const std::string& output_path, bool all_files,
                           const std::vector<std::string>& names) {
     std::string folder = Trim(directory);
     if (!folder.empty() && folder.back() != platform::kDirectorySeparator) {
         folder += platform::kDirectorySeparator;
     }
+    std::ofstream output(output_path, std::ios::binary | std::ios::trunc);
+    if (!output) return input.Errors().Fail(kExitOutputFailed, messages::OutputFileFailed(output_path));
+
     int file_result = kExitSuccess;
+    int lines_written = 0;
     for (const std::string& name : names) {
-        X12Reader& reader = input.Reader();
-        try {
-            reader.OpenInput(folder + name);
-            file_result = ValidateEnvelopes(reader, input.Envelopes());
-        } catch (const std::exception&) {
-            file_result = input.Errors().Fail(
-                kExitInvalidFile, "Input file '" + reader.InputName() + " is not a valid " +
-                                      "ANSI-277 file (unexpected exception)");
+        FileSummary summary;
+        file_result = SummariseFile(input, folder + name, summary);
+        // A file that failed gives no line, whatever it had counted before the failure.
+        if (file_result == kExitSuccess && summary.AnyResponse()) {
+            output << SummaryLine(summary, name) << kLineEnd;
+            output.flush();
+            ++lines_written;
         }
-        reader.CloseInput();
     }
-    if (!all_files && file_result != kExitSuccess) return file_result;
-    return input.Errors().Fail(kExitModeNotAvailable,
-                               messages::ModeNotAvailable(all_files ? "/DIR_ALL" : "/DIR_ONE"));
+    output.close();
+    if (!output) return input.Errors().Fail(kExitOutputFailed, messages::OutputFileFailed(output_path));
+
+    if (all_files || lines_written > 0) return kExitSuccess;
+    return file_result;
 }
 
 }  // namespace statrep

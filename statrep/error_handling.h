@@ -1,8 +1,12 @@
 // The ErrorHandling module: the exit codes of statrep, the one stored last message of a run,
-// and the name of the error report file.
+// and the error report file.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+
+#include "statrep/error_handling_report_file.h"
 
 namespace statrep {
 
@@ -32,6 +36,7 @@ inline constexpr const char* kEngineStart = "Unable to initialize Codebase datab
 inline constexpr const char* kStatusCodeTable = "Unable to open status response code table.";
 inline constexpr const char* kImportSpecification = "Unable to load import field specification file.";
 inline constexpr const char* kMessageCaption = "Statrep Message";
+inline constexpr const char* kErrorReportCreate = "Cannot Open Error Report File ANSI277.ERR";
 
 std::string InputFileMissing(const std::string& path);
 std::string InputDirectoryMissing(const std::string& path);
@@ -41,11 +46,17 @@ std::string ModeNotAvailable(const std::string& mode);
 std::string Unexpected(const std::string& what);
 }  // namespace messages
 
-// The failure state of one run: the last message (a later message replaces an earlier one)
-// and the exit code that the exit handler returns. One instance per run, passed by reference
-// to every module that can fail.
+// The failure state of one run: the last message (a later message replaces an earlier one),
+// the exit code that the exit handler returns, and the error report file. One instance per
+// run, passed by reference to every module that can fail.
 class RunErrors {
 public:
+    // The error report file is ANSI277.ERR in the current directory unless a path is given.
+    explicit RunErrors(std::string error_report_path = kErrorReportFileName)
+        : error_report_(std::move(error_report_path)) {}
+    RunErrors(const RunErrors&) = delete;
+    RunErrors& operator=(const RunErrors&) = delete;
+
     void SetLastMessage(std::string text) { last_message_ = std::move(text); }
     const std::string& GetLastMessage() const { return last_message_; }
 
@@ -58,9 +69,25 @@ public:
         return code;
     }
 
+    // One entry of the error report file. When the file cannot be created the entry is
+    // dropped, the last message says so and the exit code becomes 16; the mode's own result
+    // replaces both when the mode ends.
+    void WriteErrorEntry(std::int32_t file_segment_number, std::int32_t group_segment_number,
+                         std::int32_t group_number, const std::string& loop_level,
+                         const std::string& message, const std::string& detail = std::string()) {
+        if (!error_report_.WriteEntry(file_segment_number, group_segment_number, group_number,
+                                      loop_level, message, detail)) {
+            SetLastMessage(messages::kErrorReportCreate);
+            SetExitCode(kExitErrorReport);
+        }
+    }
+    void CloseErrorReport() { error_report_.Close(); }
+    bool ErrorReportOpen() const { return error_report_.IsOpen(); }
+
 private:
     std::string last_message_;
     int exit_code_ = kExitSuccess;
+    ErrorReportFile error_report_;
 };
 
 }  // namespace statrep

@@ -1,6 +1,9 @@
+// Loading the import field specification ANSI277.IMP: comment lines, the fixed columns of an
+// entry line, and the status index before "_".
 #include "statrep/import_file_creation.h"
 
-#include <fstream>
+#include <cstdio>
+#include <sstream>
 
 #include "statrep/platform.h"
 #include "statrep/string_utilities.h"
@@ -8,6 +11,8 @@
 namespace statrep {
 
 namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Columns first..last (1-based) of a line; short lines give short or empty texts.
 std::string columns(const std::string& line, size_t first, size_t last) {
@@ -30,7 +35,10 @@ bool parse_index(const std::string& text, std::int32_t& value) {
 bool ParseImportSpecification(std::istream& in, ImportSpecification& specification) {
     specification.clear();
     std::string line;
+    bool first_line = true;
     while (std::getline(in, line)) {
+        if (first_line && line.starts_with(kUtf8ByteOrderMark)) line.erase(0, kUtf8ByteOrderMark.size());
+        first_line = false;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '!') continue;
         TImportFieldsTableEntry entry;
@@ -51,17 +59,18 @@ bool ParseImportSpecification(std::istream& in, ImportSpecification& specificati
 
 bool LoadImportSpecification(ImportSpecification& specification) {
     std::string path = platform::FindFixedName("", kImportSpecificationFile);
-    if (!platform::IsRegularFile(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    // Only a regular file is opened: a FIFO or device of that name fails without blocking.
+    std::FILE* file = platform::OpenRegularFileForReading(path);
+    if (!file) return false;
+    std::string text;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    bool read_failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (read_failed) return false;
+    std::istringstream in(text);
     return ParseImportSpecification(in, specification);
-}
-
-int WriteImportFile(InputFileHandling& input, const ImportSpecification& /*specification*/,
-                    std::ostream& /*output*/) {
-    int result = ValidateEnvelopes(input.Reader(), input.Envelopes());
-    if (result != kExitSuccess) return result;
-    return input.Errors().Fail(kExitModeNotAvailable, messages::ModeNotAvailable("/IMPORT"));
 }
 
 }  // namespace statrep

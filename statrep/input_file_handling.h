@@ -1,20 +1,26 @@
-// The InputFileHandling module: the X12 reader, envelope validation and the response store,
-// held together for one run. The loop parser joins them here.
+// The InputFileHandling module: the X12 reader, envelope validation, the response store and
+// the loop parser, held together for one run.
 #pragma once
 
 #include "statrep/error_handling.h"
 #include "statrep/input_file_handling_envelope.h"
+#include "statrep/input_file_handling_loops.h"
 #include "statrep/input_file_handling_reader.h"
 #include "statrep/input_file_handling_store.h"
 
 namespace statrep {
 
 // One instance per run: the reader with its counters, the envelope values with the
-// transaction kind, and the response store, whose values outlive files in directory mode.
+// transaction kind, the response store, whose values outlive files in directory mode, and the
+// loop parser with its current loop level.
 class InputFileHandling {
 public:
     explicit InputFileHandling(RunErrors& errors)
-        : errors_(errors), reader_(errors), envelope_(reader_, errors), store_(reader_) {}
+        : errors_(errors),
+          reader_(errors),
+          envelope_(reader_, errors),
+          store_(reader_),
+          loops_(reader_, envelope_, store_, errors) {}
     InputFileHandling(const InputFileHandling&) = delete;
     InputFileHandling& operator=(const InputFileHandling&) = delete;
 
@@ -22,12 +28,14 @@ public:
     X12Reader& Reader() { return reader_; }
     Envelope& Envelopes() { return envelope_; }
     ResponseStore& Store() { return store_; }
+    LoopParser& Loops() { return loops_; }
 
 private:
     RunErrors& errors_;
     X12Reader reader_;
     Envelope envelope_;
     ResponseStore store_;
+    LoopParser loops_;
 };
 
 }  // namespace statrep

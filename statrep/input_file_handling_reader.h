@@ -81,6 +81,7 @@ public:
     }
 
     ResponseCounters& Counters() { return counters_; }
+    const ResponseCounters& Counters() const { return counters_; }
 
 private:
     int next_char();

@@ -239,7 +239,10 @@ std::string ResponseStore::GetValue(std::string_view loop_name, std::string_view
 
 std::string ResponseStore::ReadStatusElement(const TSTCSegment& record,
                                              std::string_view element_path) const {
-    ElementPath path = ParseElementPath(element_path);
+    return ReadStatusElement(record, ParseElementPath(element_path));
+}
+
+std::string ResponseStore::ReadStatusElement(const TSTCSegment& record, const ElementPath& path) const {
     RecordView view{record.Count, record.Fields.data(), record.Fields.size()};
     return element_value(view, path);
 }

@@ -74,6 +74,9 @@ public:
     std::string GetValue(std::string_view loop_name, std::string_view element_path) const;
     // One value of an STC record by element path (the identifier of the path is ignored).
     std::string ReadStatusElement(const TSTCSegment& record, std::string_view element_path) const;
+    // The same with a path parsed once by ParseElementPath, for callers that read the same
+    // elements of many records.
+    std::string ReadStatusElement(const TSTCSegment& record, const ElementPath& path) const;
 
     // The STC records of level "2200B", "2200C", "2200D" or "2220D" and the heading of the
     // status block; another level gives ten empty records and an empty heading.

@@ -174,6 +174,7 @@ int StatrepRun::ExitHandler() {
     input_.Reader().CloseInput();
     if (status_table_open_) tables_.CloseStatusCodeTable();
     status_table_open_ = false;
+    errors_.CloseErrorReport();
     if (code == kExitSuccess) return code;
 
     const std::string& message = errors_.GetLastMessage();

@@ -22,6 +22,17 @@ std::string ReadDataDirectory();
 // The settings file that ReadDataDirectory reads (empty when no location can be derived).
 std::string SettingsFilePath();
 
+// One "name=value" line of the settings file, both trimmed; a value in double quotes loses them.
+struct SettingsEntry {
+    std::string name;
+    std::string value;
+};
+
+// Every entry of the sections named `section` (matched without regard to case) in file order;
+// empty when the settings file or the section is missing. Lines starting with ';' or '#' are
+// comments.
+std::vector<SettingsEntry> ReadSettingsSection(const std::string& section);
+
 // The modal message box with one OK button. POSIX: one line "caption: text" on standard error.
 void ShowMessage(const std::string& caption, const std::string& text);
 

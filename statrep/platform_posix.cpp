@@ -43,11 +43,12 @@ std::string SettingsFilePath() {
     return base + "/" + kSettingsVendor + "/" + kSettingsFile;
 }
 
-std::string ReadDataDirectory() {
+std::vector<SettingsEntry> ReadSettingsSection(const std::string& section) {
+    std::vector<SettingsEntry> entries;
     std::string path = SettingsFilePath();
-    if (path.empty() || !IsRegularFile(path)) return {};
+    if (path.empty() || !IsRegularFile(path)) return entries;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in) return entries;
 
     // Section and value names are matched without regard to case, as registry names are.
     bool in_section = false;
@@ -58,18 +59,24 @@ std::string ReadDataDirectory() {
         if (text.front() == '[') {
             size_t close = text.find(']');
             in_section = close != std::string::npos &&
-                         SameTextAscii(Trim(text.substr(1, close - 1)), kSettingsSection);
+                         SameTextAscii(Trim(text.substr(1, close - 1)), section);
             continue;
         }
         if (!in_section) continue;
         size_t equals = text.find('=');
         if (equals == std::string::npos) continue;
-        if (!SameTextAscii(Trim(text.substr(0, equals)), kSettingsValue)) continue;
         std::string value = Trim(text.substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
-        return value;
+        entries.push_back({Trim(text.substr(0, equals)), std::move(value)});
+    }
+    return entries;
+}
+
+std::string ReadDataDirectory() {
+    for (const SettingsEntry& entry : ReadSettingsSection(kSettingsSection)) {
+        if (SameTextAscii(entry.name, kSettingsValue)) return entry.value;
     }
     return {};
 }

@@ -1,11 +1,15 @@
+// The report mode's entry: the envelope walk with the report writer's actions.
 #include "statrep/report_creation.h"
+
+#include "statrep/report_creation_status_blocks.h"
+#include "statrep/report_creation_writer.h"
 
 namespace statrep {
 
-int WriteReport(InputFileHandling& input, CodeTables& /*tables*/, std::ostream& /*output*/) {
-    int result = ValidateEnvelopes(input.Reader(), input.Envelopes());
-    if (result != kExitSuccess) return result;
-    return input.Errors().Fail(kExitModeNotAvailable, messages::ModeNotAvailable("report"));
+int WriteReport(InputFileHandling& input, CodeTables& tables, std::ostream& output) {
+    StatusBlocks details(input, tables);
+    ReportWriter writer(input, output, &details);
+    return WalkEnvelopes(input.Reader(), input.Envelopes(), writer);
 }
 
 }  // namespace statrep

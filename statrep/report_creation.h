@@ -8,9 +8,11 @@
 
 namespace statrep {
 
-// Writes the report of the open input file to `output`. Result 0, or an exit code with the
-// last message stored. This build validates the envelopes only and then ends with
-// kExitModeNotAvailable.
+// Writes the report of the open input file to `output`: group headers, one block per
+// response, totals at the end of every set, group, interchange and of the file, each line
+// ending in CR LF. Result 0, or an exit code with the last message stored (the caller then
+// replaces the report with that message). Status and service line blocks spell out their
+// codes with descriptions from `tables`.
 int WriteReport(InputFileHandling& input, CodeTables& tables, std::ostream& output);
 
 }  // namespace statrep

@@ -1,3 +1,4 @@
+// General text helpers, columns and person names of the StringUtilities module.
 #include "statrep/string_utilities.h"
 
 namespace statrep {
@@ -39,5 +40,34 @@ std::int64_t DigitsValue(std::string_view text, std::int64_t fallback, std::int6
 }
 
 std::string DecimalText(std::int64_t value) { return std::to_string(value); }
+
+static bool is_blank_or_control(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string PadRight(std::string_view text, std::size_t width) {
+    size_t length = text.size();
+    while (length > 0 && is_blank_or_control(text[length - 1])) --length;
+    std::string result(text.substr(0, length < width ? length : width));
+    result.resize(width, ' ');
+    return result;
+}
+
+std::string PadLeft(std::string_view text, std::size_t width) {
+    std::string trimmed = Trim(text);
+    if (trimmed.size() >= width) return trimmed;
+    return std::string(width - trimmed.size(), ' ') + trimmed;
+}
+
+std::string FormatPersonName(std::string_view last, std::string_view first, std::string_view middle) {
+    std::string result = Trim(last);
+    if (!Trim(first).empty()) {
+        result = Trim(result + ", " + std::string(first) + " " + std::string(middle));
+    }
+    return result;
+}
+
+std::string NameColumn(std::string_view name) {
+    if (name.size() < 30) return std::string(name) + std::string(6, ' ');
+    return PadRight(name, 36);
+}
 
 }  // namespace statrep

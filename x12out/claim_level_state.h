@@ -37,8 +37,22 @@ struct ClaimLevelState {
     int ambulance_row = 0;  // claim table row of the claim ambulance GA0 record, 0 for none
     int spinal_row = 0;     // claim table row of the claim spinal GC0 record, 0 for none
 
-    // Everything a claim sets, cleared before the claim's subscriber loop.
-    void clear() { *this = ClaimLevelState{}; }
+    // Everything a claim sets, cleared before the claim's subscriber loop (texts are
+    // emptied in place rather than rebuilt, which would rewrite all their storage).
+    void clear() {
+        subscriber.relationship_code.clear();
+        subscriber.patient_is_subscriber = false;
+        subscriber.second_payer_present = false;
+        for (auto* text : {&repeat.service_date_472, &repeat.last_seen_304, &repeat.appliance_placement_452,
+                           &repeat.acute_manifestation_453, &repeat.initial_treatment_454, &repeat.last_xray_455,
+                           &repeat.mammography_ew, &repeat.clia_x4}) {
+            text->clear();
+        }
+        special_program_flag = false;
+        place_of_service.clear();
+        ambulance_row = 0;
+        spinal_row = 0;
+    }
 };
 
 }  // namespace x12out

@@ -16,9 +16,11 @@
 #include "x12out/clock.h"
 #include "x12out/delimiter_set.h"
 #include "x12out/envelope_counters.h"
+#include "x12out/line_loop_state.h"
 #include "x12out/loop_position.h"
 #include "x12out/mode_flags.h"
 #include "x12out/output_file.h"
+#include "x12out/payer_adjudication_state.h"
 #include "x12out/payer_amount_table.h"
 #include "x12out/provider_table.h"
 #include "x12out/secondary_id_table.h"
@@ -76,6 +78,8 @@ public:
     std::array<emc::ProviderIdentity, 9> provider_identities{};
     ClaimLevelState claim_state;  // subscriber relationship and claim values kept for later loops
     BillingProviderState billing_provider;  // display name and pay-to comparison texts
+    LineLoopState line_loops;  // rendering search, ambulance locations, the current line's values
+    PayerAdjudicationState adjudication;  // other-payer ID and MOA tables, line adjudication, line form
 };
 
 }  // namespace x12out

@@ -134,13 +134,13 @@ TEST(PrimaryPayer, ChoiceAndResponsibilityCode) {
         const char* expected_sbr;
     };
     const Case cases[] = {
-        {"DA0 | 2=02 | 4=S | 17=18 | 40=FIRST\nDA0 | 2=01 | 4=P | 17=18 | 40=SECOND\n", "NM1*PR*2*SECOND*****PI", "SBR*P*18"},
+        {"DA0 | 2=02 | 4=S | 17=18 | 40=FIRST\nDA0 | 2=01 | 4=P | 17=18 | 40=SECOND\n", "NM1*PR*2*SECOND", "SBR*P*18"},
         {"DA0 | 2=0B | 4=S | 17=18 | 40=FIRST\nDA0 | 2=0C | 4=S | 17=18 | 40=SECOND\n"
          "DA0 | 2=01 | 4=S | 17=18 | 40=THIRD\nDA0 | 2=01 | 4=P | 17=18 | 40=FOURTH\n",
-         "NM1*PR*2*FIRST*****PI", "SBR*S*18"},
-        {"DA0 | 2=0X | 4=P | 17=18 | 40=ONLY\n", "NM1*PR*2*ONLY*****PI", "SBR*0X*18"},
-        {"DA0 | 2=3 | 4=P | 17=18 | 40=ONLY\n", "NM1*PR*2*ONLY*****PI", "SBR*3*18"},
-        {"DA0 | 2=03 | 4=P | 17=18 | 40=ONLY\n", "NM1*PR*2*ONLY*****PI", "SBR*T*18"},
+         "NM1*PR*2*FIRST", "SBR*S*18"},
+        {"DA0 | 2=0X | 4=P | 17=18 | 40=ONLY\n", "NM1*PR*2*ONLY", "SBR*0X*18"},
+        {"DA0 | 2=3 | 4=P | 17=18 | 40=ONLY\n", "NM1*PR*2*ONLY", "SBR*3*18"},
+        {"DA0 | 2=03 | 4=P | 17=18 | 40=ONLY\n", "NM1*PR*2*ONLY", "SBR*T*18"},
     };
     for (const Case& c : cases) {
         ConversionResult result = convert_fixture(one_claim("", c.payers, "FA0 | 5=20260101 | 7=11\n"));

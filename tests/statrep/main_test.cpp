@@ -35,6 +35,8 @@ public:
         return open_ok;
     }
     void CloseStatusCodeTable() override { ++closed; }
+    std::string LookupStatusCode(StatusCodeType, const std::string&) override { return {}; }
+    std::string LookupCodeDescription(int, const std::string&) override { return {}; }
 };
 
 // Runs in a fresh directory with XDG_CONFIG_HOME pointing into it.
@@ -104,13 +106,13 @@ TEST_F(MainTest, DataDirectoryFromTheSettingsFile) {
 TEST_F(MainTest, TablesClosedOnEveryEnding) {
     EXPECT_EQ(RunStatrep({"in.277", "out.txt", "/none"}, tables_), 0);
     EXPECT_EQ(tables_.closed, 1);
-    EXPECT_EQ(RunStatrep({"in.277", "out.txt"}, tables_), 40);
+    EXPECT_EQ(RunStatrep({"in.277", "out.txt"}, tables_), 0);
     EXPECT_EQ(tables_.closed, 2);
 }
 
 TEST_F(MainTest, ParametersAreTrimmed) {
-    EXPECT_EQ(RunStatrep({"  in.277 ", " out.txt  ", " /DIR_ONE "}, tables_), 40);
-    EXPECT_EQ(ReadFile("out.txt"), "Run mode /DIR_ONE is not available in this version of STATREP\r\n");
+    EXPECT_EQ(RunStatrep({"  in.277 ", " out.txt  ", " /DIR_ONE "}, tables_), 0);
+    EXPECT_EQ(ReadFile("out.txt"), "20250314|0930|SENDER|RECEIVER|000000001|17|0001|0|1|0|0|IN.277\r\n");
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 // The statrep program as the billing product starts it: exit codes, messages, and the files
 // left behind. Every run takes place in a fresh temporary directory.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <map>
-#include <optional>
-#include <thread>
 
+#include "tests/statrep/process_runner.h"
 #include "tests/statrep/test_support.h"
 
 namespace {
@@ -21,12 +14,8 @@ using statrep_test::Exists;
 using statrep_test::Isa;
 using statrep_test::ReadFile;
 using statrep_test::TempDir;
+using statrep_test::Outcome;
 using statrep_test::WriteFile;
-
-struct Outcome {
-    int code;          // exit code; -1 when the run had to be killed
-    std::string err;   // standard error
-};
 
 // Layout: root/run (the current directory of the run), root/config (XDG_CONFIG_HOME),
 // root/home (HOME). RESPCODE.DBF is placed in the run directory unless a test removes it.
@@ -46,37 +35,11 @@ protected:
     }
 
     Outcome statrep(const std::vector<std::string>& args) {
-        std::string err_path = root_.file("stderr.txt");
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(root_.file("run").c_str()) != 0) ::_exit(127);
-            int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(err, 2);
-            for (const auto& [name, value] : env_) {
-                if (value) ::setenv(name.c_str(), value->c_str(), 1);
-                else ::unsetenv(name.c_str());
-            }
-            std::vector<char*> argv{const_cast<char*>(STATREP_BINARY)};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(STATREP_BINARY, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return {-1, "killed after 20 seconds"};
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -2, ReadFile(err_path)};
+        return statrep_test::RunStatrepProcess(root_.file("run"), args, env_, root_.file("stderr.txt"));
     }
 
     TempDir root_;
-    std::map<std::string, std::optional<std::string>> env_{
+    statrep_test::Environment env_{
         {"XDG_CONFIG_HOME", root_.file("config")}, {"HOME", root_.file("home")}};
 };
 
@@ -157,7 +120,7 @@ TEST_F(ProcessTest, StatusCodeTableThatIsNoDbaseTable) {
 
 TEST_F(ProcessTest, StatusCodeTableFoundWithoutRegardToCase) {
     std::filesystem::rename(run("RESPCODE.DBF"), run("respcode.dbf"));
-    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);
 }
 
 TEST_F(ProcessTest, LowerCaseSwitchIsNoSwitch) {
@@ -182,32 +145,34 @@ TEST_F(ProcessTest, FourParametersDeleteTheOutput) {
     EXPECT_FALSE(Exists(run("out.txt")));
 }
 
-// Run modes whose writers come later end with exit code 40 and say so; the envelopes are
-// validated first.
-TEST_F(ProcessTest, ModesNotYetAvailable) {
+// Every run mode on a file whose one response is at receiver level: no import record, one
+// summary line; a directory given with or without its trailing separator.
+TEST_F(ProcessTest, EveryModeOnAReceiverResponse) {
     WriteFile(run("ANSI277.IMP"), "! no entries\r\n");
     std::filesystem::create_directory(run("in"));
     WriteFile(run("in/a.277"), statrep_test::StatusFile());
+    const std::string line = "20250314|0930|SENDER|RECEIVER|000000001|17|0001|0|1|0|0|";
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string output;
     };
-    for (const Case& c : {Case{{"in.277", "out.txt"}, "Run mode report is not available in this version of STATREP"},
-                          Case{{"in.277", "out.txt", "/IMPORT"}, "Run mode /IMPORT is not available in this version of STATREP"},
-                          Case{{"in.277", "out.txt", "/DIR_ONE"}, "Run mode /DIR_ONE is not available in this version of STATREP"},
-                          Case{{"in/a.277", "out.txt", "/DIR_ONE"}, "Run mode /DIR_ONE is not available in this version of STATREP"},
-                          Case{{"in", "out.txt", "/DIR_ALL"}, "Run mode /DIR_ALL is not available in this version of STATREP"},
-                          Case{{"in/", "out.txt", "/DIR_ALL"}, "Run mode /DIR_ALL is not available in this version of STATREP"}}) {
+    for (const Case& c : {Case{{"in.277", "out.txt", "/IMPORT"}, ""},
+                          Case{{"in.277", "out.txt", "/DIR_ONE"}, line + "IN.277\r\n"},
+                          Case{{"in/a.277", "out.txt", "/DIR_ONE"}, line + "A.277\r\n"},
+                          Case{{"in", "out.txt", "/DIR_ALL"}, line + "A.277\r\n"},
+                          Case{{"in/", "out.txt", "/DIR_ALL"}, line + "A.277\r\n"}}) {
         Outcome o = statrep(c.args);
-        EXPECT_EQ(o.code, 40) << c.args[0] << " " << c.args.back();
-        EXPECT_EQ(ReadFile(run("out.txt")), std::string(c.message) + "\r\n");
+        EXPECT_EQ(o.code, 0) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(ReadFile(run("out.txt")), c.output) << c.args[0] << " " << c.args.back();
     }
 }
 
 TEST_F(ProcessTest, EveryFixtureIsAValidFile) {
     for (const char* name : {"status_5010_two_interchanges.x12", "status_4010_unusual_delimiters.x12",
                              "ack_5010_isa_line_breaks.x12", "status_lf_terminator.x12"}) {
-        EXPECT_EQ(statrep({statrep_test::Fixture(name), "out.txt"}).code, 40) << name;
+        EXPECT_EQ(statrep({statrep_test::Fixture(name), "out.txt"}).code, 0) << name;
+        EXPECT_NE(ReadFile(run("out.txt")).find(" Created (GS04/05):       "), std::string::npos) << name;
+        EXPECT_FALSE(Exists(run("ANSI277.ERR"))) << name;
     }
 }
 
@@ -218,7 +183,7 @@ TEST_F(ProcessTest, DirectoryModeNeverOpensAFifo) {
     WriteFile(run("in/notes.txt"), "not X12");
     ASSERT_EQ(::mkfifo(run("in/pipe").c_str(), 0600), 0);
     Outcome o = statrep({"in", "out.txt", "/DIR_ALL"});
-    EXPECT_EQ(o.code, 40);
+    EXPECT_EQ(o.code, 0);
     EXPECT_TRUE(Exists(run("in/pipe")));
 }
 
@@ -258,6 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
          "Input file 'bad.277' is not a valid ANSI-277 file (invalid GS segment date/time)"},
         {"field_count", Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~" + kStc13, 20,
          "Field count overflow: Segment STC"},
+        // A reader failure inside a claim's STC loop ends the run with the reader's code.
+        {"field_count_inside_claim",
+         Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*0010*08*R*20250314*0930*DG~"
+                 "HL*1**20*1~NM1*PR*2*P*****PI*1~HL*2*1*21*1~NM1*41*2*R*****46*2~HL*3*2*19*1~"
+                 "NM1*1P*2*V*****XX*3~HL*4*3*22*0~NM1*IL*1*S****MI*4~TRN*2*T~STC*A1:20~" + kStc13 +
+                 "SE*13*1~GE*1*1~IEA*1*000000001~",
+         20, "Field count overflow: Segment STC"},
         {"character_count", Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*" +
                                 std::string(300, 'x') + "~",
          24, "Character count overflow: Segment BHT ; Field 1"},
@@ -266,12 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"ended_inside_isa", Isa().substr(0, 70), 28, "Input file 'bad.277' ended prematurely"},
         {"ended_without_iea",
          Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*0010*08*R*20250314*0930*DG~"
-                 "HL*1**20*1~SE*3*1~GE*1*1~",
+                 "HL*1**20*1~NM1*PR*2*P~HL*2*1*21*0~NM1*41*2*R~TRN*1*T~STC*A1:20~SE*8*1~GE*1*1~",
          28, "Input file 'bad.277' ended prematurely"},
         // A line break after the GE is read as an empty segment where a GS or IEA belongs.
         {"line_break_where_iea_belongs",
          Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~BHT*0010*08*R*20250314*0930*DG~"
-                 "HL*1**20*1~SE*3*1~GE*1*1~\r\n",
+                 "HL*1**20*1~NM1*PR*2*P~HL*2*1*21*0~NM1*41*2*R~TRN*1*T~STC*A1:20~SE*8*1~GE*1*1~\r\n",
          12, "Input file 'bad.277' is not a valid ANSI-277 file (invalid or missing GS segment)"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -292,7 +264,7 @@ TEST_F(ProcessTest, ImportSpecificationWithABadIndex) {
 
 TEST_F(ProcessTest, ImportSpecificationFoundWithoutRegardToCase) {
     WriteFile(run("ansi277.imp"), "");
-    EXPECT_EQ(statrep({"in.277", "out.txt", "/IMPORT"}).code, 40);
+    EXPECT_EQ(statrep({"in.277", "out.txt", "/IMPORT"}).code, 0);
 }
 
 // The settings file: its data directory is where RESPCODE.DBF is looked for.
@@ -301,9 +273,9 @@ TEST_F(ProcessTest, SettingsFileHonoured) {
     std::filesystem::rename(run("RESPCODE.DBF"), root_.file("data/RESPCODE.DBF"));
     EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);  // no settings: the current directory
     settings(root_.file("config"), "[General]\r\nDataDirectory=" + root_.file("data") + "\r\n");
-    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);
     settings(root_.file("config"), "[General]\nDataDirectory=" + root_.file("data") + "/\n");
-    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);
     settings(root_.file("config"), "[Other]\nDataDirectory=" + root_.file("data") + "\n");
     EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
     EXPECT_EQ(ReadFile(root_.file("config/Corvantis/Quillfold.ini")),
@@ -315,14 +287,14 @@ TEST_F(ProcessTest, SettingsFileUnderHomeWhenXdgIsUnset) {
     std::filesystem::rename(run("RESPCODE.DBF"), root_.file("data/RESPCODE.DBF"));
     settings(root_.file("home/.config"), "[General]\nDataDirectory=" + root_.file("data") + "\n");
     env_["XDG_CONFIG_HOME"] = std::nullopt;
-    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);
     env_["XDG_CONFIG_HOME"] = root_.file("config");
     EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
 }
 
 TEST_F(ProcessTest, SettingsNamingNoDirectoryAreIgnored) {
     settings(root_.file("config"), "[General]\nDataDirectory=" + root_.file("gone") + "\n");
-    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 40);  // the table of the current directory
+    EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);  // the table of the current directory
     std::filesystem::remove(run("RESPCODE.DBF"));
     EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);
 }

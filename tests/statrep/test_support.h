@@ -89,13 +89,15 @@ inline std::string DbaseHeader() {
     return header + std::string(33, '\0');
 }
 
-// A typical accepted 277 transaction: the interchange with one status response set.
+// A typical accepted 277 transaction: the interchange with one status response set holding
+// one information receiver response.
 inline std::string StatusFile(const std::string& gs_date = "20250314", const std::string& gs_time = "0930",
                               const std::string& version = "005010X212") {
     return Isa() + "\r\n" +
            "GS*HN*SENDER*RECEIVER*" + gs_date + "*" + gs_time + "*17*X*" + version + "~\r\n" +
            "ST*277*0001*" + version + "~\r\nBHT*0010*08*R1*20250314*0930*DG~\r\n"
-           "HL*1**20*1~\r\nNM1*PR*2*PAYER*****PI*P1~\r\nSE*4*0001~\r\nGE*1*17~\r\nIEA*1*000000001~\r\n";
+           "HL*1**20*1~\r\nNM1*PR*2*PAYER*****PI*P1~\r\nHL*2*1*21*0~\r\nNM1*41*2*RECEIVER*****46*R1~\r\n"
+           "TRN*1*T1~\r\nSTC*A1:20*20250314*WQ~\r\nSE*8*0001~\r\nGE*1*17~\r\nIEA*1*000000001~\r\n";
 }
 
 }  // namespace statrep_test

@@ -1,0 +1,58 @@
+// Loops 2310: the claim-level providers (referring, rendering, purchased service, service
+// facility, supervising) and, under 5010, the ambulance pick-up and drop-off locations.
+// Each provider written is kept in its provider identity record for the line loops.
+#pragma once
+
+#include "x12out/converter_context.h"
+#include "x12out/provider_table.h"
+
+namespace claimloops {
+
+// Identity records of the claim-level providers.
+inline constexpr size_t kReferringRecord = 2;
+inline constexpr size_t kSecondReferringRecord = 3;
+inline constexpr size_t kRenderingRecord = 4;
+inline constexpr size_t kPurchasedServiceRecord = 5;
+inline constexpr size_t kServiceFacilityRecord = 6;
+inline constexpr size_t kSupervisingRecord = 7;
+
+// The placeholder name of a purchased service provider that names no provider.
+inline constexpr std::string_view kPurchasedServicePlaceholder = "PURCHASED SERVICE NAME PLACEHOLDER";
+
+// 2310A: a referring provider entry ("REFC" into record 2, any other into record 3).
+bool NM1_2310A(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void PRV_2310A(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void REF_2310A(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+
+// 2310B from the line the rendering search found (ctx.line_loops); the FA0 cursor is left
+// on that line.
+bool NM1_2310B(x12out::ConverterContext& ctx);
+void PRV_2310B(x12out::ConverterContext& ctx);
+void REF_2310B(x12out::ConverterContext& ctx);
+
+// 4010 professional claims: the first purchased service provider of the claim's lines
+// that is not the placeholder.
+bool NM1_2310C(x12out::ConverterContext& ctx, x12out::ProviderEntry& entry);
+void REF_2310C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+
+// Service facility ("FACC").
+bool NM1_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void N3_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void N4_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void REF_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void PER_2310D_C(x12out::ConverterContext& ctx);
+
+// Supervising provider ("SUPC").
+bool NM1_2310E(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void REF_2310E(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+
+// 5010 professional claims: the ambulance locations of the claim's first GA0 records with
+// a pick-up (drop-off) address; what they write is kept in ctx.line_loops (emptied first
+// for every claim).
+void write_ambulance_pick_up_loop(x12out::ConverterContext& ctx);
+void write_ambulance_drop_off_loop(x12out::ConverterContext& ctx);
+
+// All 2310 loops in their order. The rendering search (ctx.line_loops) must have run.
+void write_claim_provider_loops(x12out::ConverterContext& ctx);
+
+}  // namespace claimloops

@@ -1,0 +1,78 @@
+// DN1 and DN2 of a dental claim's loop 2300.
+#include "claimloops/dental_segments.h"
+#include "claimloops/field_tests.h"
+#include "claimloops/record_search.h"
+#include "emc/field_value.h"
+#include "emc/text_helpers.h"
+
+namespace claimloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+// The FD0 row that comes first among those whose field 17, 18 or 23 is not blank, 0 for
+// none.
+int dental_treatment_row(ConverterContext& ctx) {
+    emc::FieldValue ignored;
+    int first = 0;
+    for (int field : {17, 18, 23}) {
+        int row = find_first_nonblank(ctx, emc::FD0, field, ignored);
+        if (row != 0 && (first == 0 || row < first)) first = row;
+    }
+    return first;
+}
+
+}  // namespace
+
+void DN1_2300(ConverterContext& ctx) {
+    ConverterContext::trace_label("DN1_2300");
+    int row = dental_treatment_row(ctx);
+    if (row == 0) return;
+    // An FD0 record is the only one of its type under its line: read it through that line.
+    int kept_line = ctx.claim.cursor(emc::FA0);
+    emc::FieldValue treatment, total_months, remaining_months;
+    int line = ctx.claim.parent_row(row);
+    ctx.field(emc::FD0, line, 17, treatment);
+    ctx.field(emc::FD0, line, 18, total_months);
+    ctx.field(emc::FD0, line, 23, remaining_months);
+    restore_cursor(ctx.claim, emc::FA0, kept_line);
+
+    std::string_view total = emc::skip_leading_zeros(total_months.view());
+    std::string_view remaining = emc::skip_leading_zeros(remaining_months.view());
+    bool in_treatment = treatment.at(0) == 'Y';
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("DN1");
+    seg.element(total);
+    seg.element(remaining);
+    if (ctx.mode.mode_4010) {
+        seg.element(in_treatment ? "Y" : "");
+    } else if (total.empty() && remaining.empty()) {
+        seg.empty_element();
+        seg.element(in_treatment ? "Y" : "");
+    }
+    ctx.emit(1, 4);
+}
+
+void DN2_2300(ConverterContext& ctx) {
+    const x12out::ModeFlags& mode = ctx.mode;
+    emc::FieldValue kind, tooth, status;
+    for (int row = ctx.claim.first_row(emc::EA6); row != 0; row = ctx.claim.next_row_of_type(row)) {
+        ctx.field(emc::EA6, row, 4, kind);
+        if (kind.view() != "DN2") continue;
+        ctx.field(emc::EA6, row, 11, status);
+        if (!mode.mode_4010 && status.view() == "I") continue;
+        ctx.field(emc::EA6, row, 10, tooth);
+        x12out::SegmentBuffer& seg = ctx.segment;
+        seg.begin("DN2");
+        seg.element(emc::skip_leading_zeros(tooth.view()));
+        seg.element(status.view());
+        if (!mode.mode_4010 && !mode.addenda_code.empty()) {
+            for (int element = 3; element <= 5; ++element) seg.empty_element();
+            seg.element("JP");
+        }
+        ctx.emit(1, 4);
+    }
+}
+
+}  // namespace claimloops

@@ -1,0 +1,157 @@
+// Loop 2320 of one other payer: SBR, CAS, AMT, DMG, OI and MOA from its DA0 record and
+// its DC0, DC1 and DC2 records.
+#include "claimloops/adjustment_segments.h"
+#include "claimloops/field_tests.h"
+#include "claimloops/other_payers.h"
+#include "claimloops/reference_writers.h"
+#include "emc/field_value.h"
+#include "x12out/code_lists.h"
+
+namespace claimloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+// SBR01 from the payer sequence's second character; other values are written as read.
+std::string_view payer_responsibility(const emc::FieldValue& sequence) {
+    switch (sequence.at(1)) {
+        case '1':
+        case 'A':
+            return "P";
+        case '2':
+        case 'B':
+            return "S";
+        case '3':
+        case 'C':
+            return "T";
+        default:
+            return sequence.view();
+    }
+}
+
+void blank_delimiter_marks(emc::FieldValue& value) {
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value.data()[i] == '~' || value.data()[i] == '|') value.data()[i] = ' ';
+    }
+}
+
+// The amount of the first row with the qualifier, or empty.
+std::string_view amount_of(const x12out::PayerAmountTable& table, std::string_view qualifier) {
+    int row = table.find(qualifier);
+    return row < 0 ? std::string_view() : table.row(row).amount.view();
+}
+
+}  // namespace
+
+void SBR_2320(ConverterContext& ctx) {
+    ConverterContext::trace_label("SBR_2320");
+    const x12out::ModeFlags& mode = ctx.mode;
+    emc::FieldValue sequence, relationship_field, group_number, group_name, insurance_type, filing_indicator;
+    ctx.field(emc::DA0, 0, 2, sequence);
+    ctx.field(emc::DA0, 0, 17, relationship_field);
+    emc::BoundedText<emc::kRowWidth> relationship(relationship_field.view());
+    x12out::normalize_relationship_code(relationship, mode.dental, mode.mode_4010);
+    ctx.field(emc::DA0, 0, 41, group_number);
+    ctx.field(emc::DA0, 0, 43, group_name);
+    if (is_blank(group_name.view())) {
+        if (!mode.mode_4010 && !group_number.empty()) {
+            group_name.clear();
+        } else {
+            ctx.field(emc::DA0, 0, 42, group_name);
+        }
+    }
+    blank_delimiter_marks(group_name);
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("SBR");
+    seg.element(payer_responsibility(sequence));
+    seg.element(relationship.view());
+    seg.element(group_number.view(), 30);
+    seg.element(group_name.view(), 60);
+    if (mode.dental && mode.mode_4010) {
+        seg.empty_element();
+    } else {
+        ctx.field(emc::DA0, 0, 6, insurance_type);
+        seg.element(insurance_type.view());
+    }
+    for (int element = 6; element <= 8; ++element) seg.empty_element();
+    ctx.field(emc::DA0, 0, 35, filing_indicator);
+    seg.element(filing_indicator.view());
+    ctx.emit(1, 0);
+}
+
+void CAS_2320(ConverterContext& ctx) {
+    ConverterContext::trace_label("CAS_2320");
+    ctx.claim_adjustments.build(ctx.claim);
+    write_adjustment_groups(ctx, ctx.claim_adjustments);
+}
+
+void AMT_2320(ConverterContext& ctx) {
+    ctx.payer_amounts.build(ctx.claim, true);
+    static constexpr std::string_view k4010Qualifiers[] = {"AAE", "B6", "F2", "AU", "D8", "DY", "F5", "T", "T2"};
+    static constexpr std::string_view k5010Qualifiers[] = {"A8", "EAF"};
+    AMT_2300(ctx, "D", amount_of(ctx.payer_amounts, "D"));
+    if (ctx.mode.mode_4010) {
+        for (std::string_view qualifier : k4010Qualifiers) AMT_2300(ctx, qualifier, amount_of(ctx.payer_amounts, qualifier));
+    } else {
+        for (std::string_view qualifier : k5010Qualifiers) AMT_2300(ctx, qualifier, amount_of(ctx.payer_amounts, qualifier));
+    }
+}
+
+void DMG_2320(ConverterContext& ctx) {
+    if (!ctx.mode.mode_4010) return;
+    ConverterContext::trace_label("DMG_2320");
+    emc::FieldValue birth_date, gender;
+    ctx.field(emc::DA0, 0, 24, birth_date);
+    ctx.field(emc::DA0, 0, 23, gender);
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("DMG");
+    seg.element("D8");
+    seg.element(birth_date.view());
+    seg.element(gender.slice(0, 1));
+    ctx.emit(1, 7);
+}
+
+void OI_2320(ConverterContext& ctx) {
+    ConverterContext::trace_label("OI_2320");
+    const x12out::ModeFlags& mode = ctx.mode;
+    emc::FieldValue assignment, signature, release;
+    ctx.field(emc::DA0, 0, 15, assignment);
+    ctx.field(emc::DA0, 0, 16, signature);
+    ctx.field(emc::EA0, 0, 13, release);
+    std::string_view signature_source = signature.slice(0, 1);
+    if (mode.dental || (!mode.mode_4010 && signature_source != "P")) signature_source = {};
+    std::string_view release_code = release.slice(0, 1);
+    if (is_blank(release_code)) release_code = mode.mode_4010 ? "N" : "Y";
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("OI");
+    seg.empty_element();
+    seg.empty_element();
+    seg.element(assignment.slice(0, 1));
+    seg.element(signature_source);
+    seg.empty_element();
+    seg.element(release_code);
+    ctx.emit(1, 3);
+}
+
+void MOA_2320(ConverterContext& ctx) {
+    const x12out::ModeFlags& mode = ctx.mode;
+    if (mode.dental && mode.mode_4010) return;
+    ConverterContext::trace_label("MOA_2320");
+    x12out::PayerAmountTable& amounts = ctx.adjudication.moa_amounts;
+    amounts.build(ctx.claim, false);
+    emc::FieldValue remark;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("MOA");
+    seg.element(amount_of(amounts, "M01"));
+    seg.element(amount_of(amounts, "M02"));
+    for (int field = 4; field <= 8; ++field) {
+        ctx.field(emc::DC0, 0, field, remark);
+        seg.element(remark.view());
+    }
+    seg.element(mode.dental ? std::string_view() : amount_of(amounts, "M08"));
+    seg.element(amount_of(amounts, "M09"));
+    ctx.emit(1, 4);
+}
+
+}  // namespace claimloops

@@ -1,0 +1,52 @@
+// Loop 2310C under 4010: the first purchased service provider ("PSSL") of the claim's
+// lines that names a provider, reported at claim level and kept in identity record 5.
+#include "claimloops/claim_providers.h"
+#include "claimloops/field_tests.h"
+#include "claimloops/provider_references.h"
+#include "emc/field_value.h"
+#include "x12out/line_provider_table.h"
+
+namespace claimloops {
+
+bool NM1_2310C(x12out::ConverterContext& ctx, x12out::ProviderEntry& entry) {
+    x12out::ConverterContext::trace_label("NM1_2310C");
+    if (!ctx.mode.mode_4010 || ctx.mode.dental) return false;
+    emc::FieldValue role;
+    bool found = false;
+    for (int jal = ctx.claim.first_row(emc::JAL); jal != 0 && !found; jal = ctx.claim.next_row_of_type(jal)) {
+        ctx.field(emc::JAL, jal, 5, role);
+        if (role.view() != "PSSL") continue;
+        ctx.claim.move_cursor(emc::FA0, ctx.claim.parent_row(jal));
+        entry = x12out::ProviderEntry{};
+        x12out::build_line_provider_entry(ctx.claim, jal, true, entry);
+        found = entry.last_name != kPurchasedServicePlaceholder;
+    }
+    if (!found) return false;
+
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("NM1");
+    seg.element(entry.entity_code.view(), 3);
+    seg.element(entry.entity_type.view(), 1);
+    seg.element_cut(entry.last_name.view(), 35);
+    seg.element_cut(entry.first_name.view(), 25);
+    seg.element(entry.middle_name.view(), 25);
+    seg.empty_element();
+    seg.element(entry.suffix.view(), 10);
+    seg.element(entry.primary_qualifier.view(), 2);
+    seg.element(entry.primary_identifier.view(), 80);
+    ctx.emit(1, 0);
+
+    emc::ProviderIdentity& record = ctx.provider_identities[kPurchasedServiceRecord];
+    record.name = entry.last_name.view();
+    record.first_name = entry.first_name.view();
+    record.primary_identifier = entry.primary_identifier.view();
+    record.primary_qualifier = entry.primary_qualifier.view();
+    return true;
+}
+
+void REF_2310C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
+    ProviderReferenceRules rules{"REF_2310C", 5, "1G", "|24|34|XX|", "", 30, false};
+    write_provider_references(ctx, entry, rules, &ctx.provider_identities[kPurchasedServiceRecord]);
+}
+
+}  // namespace claimloops

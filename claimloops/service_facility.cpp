@@ -1,0 +1,95 @@
+// The claim's service facility ("FACC"): loop 2310D under 4010, 2310C under 5010, kept
+// in identity record 6.
+#include "claimloops/address_segments.h"
+#include "claimloops/billing_provider_contact.h"
+#include "claimloops/claim_providers.h"
+#include "claimloops/field_tests.h"
+#include "claimloops/provider_name_segments.h"
+#include "claimloops/provider_references.h"
+#include "emc/field_value.h"
+#include "x12out/code_lists.h"
+
+namespace claimloops {
+
+namespace {
+// NM101 of a 4010 facility without entity code, from the claim's place of service.
+std::string_view facility_code_for_place(std::string_view place_of_service) {
+    if (place_of_service == "81") return "LI";
+    if (x12out::list_has_code("|11|12|41|42|99|", place_of_service)) return "77";
+    return "FA";
+}
+}  // namespace
+
+bool NM1_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
+    x12out::ConverterContext::trace_label("NM1_2310D_C");
+    if (entry_name_blank(entry)) return false;
+    const x12out::ModeFlags& mode = ctx.mode;
+    std::string_view entity_code = "77";
+    if (mode.mode_4010 && mode.dental) {
+        entity_code = "FA";
+    } else if (mode.mode_4010) {
+        entity_code = is_blank(entry.entity_code.view())
+                          ? facility_code_for_place(ctx.claim_state.place_of_service.view())
+                          : entry.entity_code.view();
+    }
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("NM1");
+    seg.element(entity_code);
+    seg.element("2");
+    append_organisation_name_elements(ctx, entry);
+    ctx.emit(1, 0);
+    record_provider_entry(ctx.provider_identities[kServiceFacilityRecord], entry);
+    return true;
+}
+
+void N3_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
+    x12out::ConverterContext::trace_label("N3_2310D_C");
+    if (ctx.mode.mode_4010 && ctx.mode.dental) return;
+    append_n3(ctx.segment, entry.address_1.view(), entry.address_2.view());
+    ctx.emit(1, 4);
+}
+
+void N4_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
+    x12out::ConverterContext::trace_label("N4_2310D_C");
+    if (ctx.mode.mode_4010 && ctx.mode.dental) return;
+    append_n4(ctx.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(), entry.country.view());
+    ctx.emit(1, 4);
+}
+
+void REF_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
+    const x12out::ModeFlags& mode = ctx.mode;
+    ProviderReferenceRules rules{"REF_2310D_C",
+                                 mode.mode_4010 ? 5 : 3,
+                                 mode.mode_4010 ? "1G" : "G2",
+                                 "|24|34|XX|EI|SY|",
+                                 mode.mode_4010 ? "" : "|1G|",
+                                 guide_width(mode, 30, 50),
+                                 false};
+    write_provider_references(ctx, entry, rules, &ctx.provider_identities[kServiceFacilityRecord]);
+}
+
+void PER_2310D_C(x12out::ConverterContext& ctx) {
+    x12out::ConverterContext::trace_label("PER_2310D_C");
+    if (ctx.mode.mode_4010 || ctx.mode.dental) return;
+    emc::FieldValue name, telephone, extension;
+    ctx.field(emc::EA1, 0, 55, name);
+    ctx.field(emc::EA1, 0, 53, telephone);
+    ctx.field(emc::EA1, 0, 54, extension);
+    bool has_telephone = !is_blank(telephone.view()) && !is_all_zeros(telephone.view());
+    if (is_blank(name.view()) && !has_telephone) return;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("PER");
+    seg.element("IC");
+    seg.element(name.view(), 60);
+    if (has_telephone) {
+        seg.element("TE");
+        seg.element_cut(telephone.view(), guide_width(ctx.mode, 80, 256));
+    }
+    if (!is_blank(extension.view())) {
+        seg.element("EX");
+        seg.element_cut(extension.view(), guide_width(ctx.mode, 80, 256));
+    }
+    ctx.emit(1, 8);
+}
+
+}  // namespace claimloops

@@ -1,0 +1,18 @@
+// One-character "Y" flags of the input: suppression flags of the claim, repeat and force
+// flags of a service line.
+#pragma once
+
+#include "emc/field_value.h"
+#include "x12out/converter_context.h"
+
+namespace claimloops {
+
+// True when the field of the current record of the type (for a line child record, the
+// current line's) holds exactly "Y".
+inline bool flag_is_yes(x12out::ConverterContext& ctx, int type, int field) {
+    emc::FieldValue value;
+    ctx.field(type, 0, field, value);
+    return value.view() == "Y";
+}
+
+}  // namespace claimloops

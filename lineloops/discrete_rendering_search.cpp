@@ -1,0 +1,70 @@
+// FindFirstDiscreteRendering: the first service line whose rendering provider the claim
+// level must report, because a line forces it or because it is neither the billing
+// provider nor the pay-to provider.
+#include <cstdio>
+
+#include "claimloops/yes_flags.h"
+#include "emc/trace_switches.h"
+#include "lineloops/line_providers.h"
+
+namespace lineloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+// NM1 texts are compared from their third element on: after "NM1", the separator, the
+// two-character entity code and the separator.
+constexpr size_t kComparedFrom = 7;
+
+bool same_provider_name(std::string_view line_nm1, std::string_view kept_nm1) {
+    if (line_nm1.size() < kComparedFrom || kept_nm1.size() < kComparedFrom) return false;
+    return line_nm1.substr(kComparedFrom) == kept_nm1.substr(kComparedFrom);
+}
+
+void trace_exit(const char* reason) {
+    if constexpr (emc::kTraceEnabled) std::fprintf(stderr, "Exit FindFirstDiscreteRendering - %s\n", reason);
+}
+
+}  // namespace
+
+void FindFirstDiscreteRendering(ConverterContext& ctx) {
+    ConverterContext::trace_label("FindFirstDiscreteRendering");
+    x12out::LineLoopState& search = ctx.line_loops;
+    const x12out::BillingProviderState& kept = ctx.billing_provider;
+    search.discrete_rendering_found = false;
+    search.discrete_rendering_row = 0;
+
+    for (int line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kFirst); line != 0;
+         line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kNext)) {
+        ctx.segment.clear();
+        NM1_2420A(ctx, false);
+        // Compared as it would be written: without trailing separators.
+        ctx.segment.strip_trailing_separators();
+        std::string_view line_nm1 = ctx.segment.text();
+        if (line_nm1.substr(0, 1) != "N") continue;
+
+        const char* reason = nullptr;
+        if (claimloops::flag_is_yes(ctx, emc::FA0, 81)) {
+            reason = "Render Forced";
+        } else if (!kept.pay_to_nm1.empty()) {
+            if (same_provider_name(line_nm1, kept.billing_nm1.view()) ||
+                same_provider_name(line_nm1, kept.pay_to_nm1.view())) {
+                continue;
+            }
+            reason = "Render not B & P";
+        } else {
+            if (same_provider_name(line_nm1, kept.billing_nm1.view())) continue;
+            reason = "Render not Billing";
+        }
+        search.discrete_rendering_found = true;
+        search.discrete_rendering_row = line;
+        ctx.segment.clear();
+        trace_exit(reason);
+        return;
+    }
+    ctx.segment.clear();
+    trace_exit("No Rendering");
+}
+
+}  // namespace lineloops

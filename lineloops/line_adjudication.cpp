@@ -1,0 +1,64 @@
+// Loop 2430: for each earlier payer that adjudicated the line (FC1 records), SVD, that
+// payer's CAS adjustments (FC2 records) by group code, DTP 573 and, under 5010, AMT EAF.
+#include "claimloops/adjustment_segments.h"
+#include "claimloops/claim_dates.h"
+#include "claimloops/reference_writers.h"
+#include "lineloops/line_supplements.h"
+
+namespace lineloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+std::string_view product_qualifier(const x12out::ModeFlags& mode, std::string_view qualifier) {
+    if (qualifier.empty()) return mode.dental ? "AD" : "HC";
+    if (mode.mode_4010 && qualifier == "ER") return "ZZ";
+    if (!mode.mode_4010 && qualifier == "ZZ") return "ER";
+    return qualifier;
+}
+
+void SVD_2430(ConverterContext& ctx, const x12out::LineAdjudicationTable::Entry& entry) {
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("SVD");
+    seg.element(entry.payer_identifier.view());
+    seg.element(entry.paid_amount.view());
+    seg.raw(product_qualifier(ctx.mode, entry.qualifier.view()));
+    seg.component_separator();
+    seg.raw(entry.procedure_code.view());
+    size_t modifiers = 0;
+    for (const auto& modifier : entry.modifiers) {
+        if (modifier.empty()) break;
+        seg.component_separator();
+        seg.raw(modifier.view());
+        ++modifiers;
+    }
+    if (modifiers == entry.modifiers.size()) {
+        seg.component_separator();
+        seg.raw(entry.description.view());
+    }
+    seg.element_separator();
+    seg.empty_element();
+    seg.element(entry.paid_units.view());
+    seg.element(entry.referenced_line.view());
+    ctx.emit(1, 0);
+}
+
+}  // namespace
+
+void write_line_adjudication(ConverterContext& ctx) {
+    ConverterContext::trace_label("CAS_2320");
+    x12out::PayerAdjudicationState& state = ctx.adjudication;
+    state.line_adjudications.build(ctx.claim);
+    for (int index = 0; index < state.line_adjudications.filled(); ++index) {
+        const x12out::LineAdjudicationTable::Entry& entry = state.line_adjudications.entry(index);
+        if (entry.payer_identifier.empty()) break;
+        SVD_2430(ctx, entry);
+        state.line_adjustments.build(ctx.claim, entry.payer_key.view());
+        claimloops::write_adjustment_groups(ctx, state.line_adjustments);
+        claimloops::DTP_2300(ctx, "573", "D8", entry.adjudication_date.view());
+        if (!ctx.mode.mode_4010) claimloops::AMT_2300(ctx, "EAF", entry.remaining_liability.view());
+    }
+}
+
+}  // namespace lineloops

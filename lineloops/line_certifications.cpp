@@ -1,0 +1,291 @@
+// Certification and condition segments of a professional service line: ambulance
+// transport (CR1), spinal manipulation (CR2), equipment and oxygen certification (CR3,
+// CR5) and the condition indicators (CRC). Ambulance and spinal data are written at line
+// level only where they differ from the records loop 2300 reported.
+#include <iterator>
+
+#include "claimloops/field_tests.h"
+#include "emc/field_value.h"
+#include "emc/text_helpers.h"
+#include "lineloops/line_supplements.h"
+
+namespace lineloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+// Two-character condition codes in the order they were added; room for twelve.
+class ConditionCodes {
+public:
+    void add(std::string_view code) {
+        if (count_ < kRoom) codes_[count_++] = code;
+    }
+    size_t size() const { return count_; }
+    std::string_view operator[](size_t i) const { return codes_[i]; }
+
+private:
+    static constexpr size_t kRoom = 12;
+    std::string_view codes_[kRoom];
+    size_t count_ = 0;
+};
+
+constexpr ColumnRange kCr1Columns4010[] = {{40, 42}, {44, 44}, {52, 52}, {54, 297}};
+constexpr ColumnRange kCr1Columns[] = {{40, 42}, {52, 52}, {54, 297}};
+constexpr ColumnRange kCrcColumns4010[] = {{43, 43}, {45, 51}, {53, 53}, {300, 300}};
+constexpr ColumnRange kCrcColumns[] = {{43, 43}, {47, 51}, {53, 53}, {321, 321}};
+constexpr ColumnRange kCr2Columns[] = {{75, 75}, {85, 245}};
+
+// The line ambulance test: the claim has an ambulance record and the line a transport
+// reason, and the force flag is "Y" or the line's own GA0 record comes after the claim's
+// and differs from it in the columns.
+bool line_ambulance_differs(ConverterContext& ctx, int force_field, const ColumnRange* columns, size_t count) {
+    int claim_row = ctx.claim_state.ambulance_row;
+    emc::FieldValue reason, force;
+    int line_row = ctx.field(emc::GA0, 0, 15, reason);
+    if (claim_row == 0 || reason.empty()) return false;
+    ctx.field(emc::FB0, 0, force_field, force);
+    if (force.view() == "Y") return true;
+    return line_row > claim_row &&
+           record_columns_differ(ctx.claim.row_text(line_row), ctx.claim.row_text(claim_row), columns, count);
+}
+
+// "1" as "I", "2" as "S", "3" as "R"; any other character as it is.
+std::string_view certification_type(const emc::FieldValue& type) {
+    switch (type.at(0)) {
+        case '1':
+            return "I";
+        case '2':
+            return "S";
+        case '3':
+            return "R";
+        default:
+            return type.slice(0, 1);
+    }
+}
+
+// CR106: "012.0" gives "12"; an empty distance gives "0".
+std::string_view transport_distance(std::string_view distance) {
+    if (distance.size() >= 2 && distance.substr(distance.size() - 2) == ".0") distance.remove_suffix(2);
+    if (distance.empty()) return "0";
+    return emc::skip_leading_zeros_keeping_one(distance);
+}
+
+void write_condition_segment(ConverterContext& ctx, std::string_view category, std::string_view answer,
+                             const ConditionCodes& codes, size_t first, size_t count, size_t minimum_length) {
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CRC");
+    seg.element(category);
+    seg.element(answer);
+    for (size_t i = first; i < first + count && i < codes.size(); ++i) seg.element(codes[i]);
+    ctx.emit(1, minimum_length);
+}
+
+void add_yes_no(const emc::FieldValue& answer, std::string_view code, ConditionCodes& yes, ConditionCodes& no) {
+    if (answer.at(0) == 'Y') yes.add(code);
+    if (answer.at(0) == 'N') no.add(code);
+}
+
+}  // namespace
+
+void CR1_2400(ConverterContext& ctx) {
+    ConverterContext::trace_label("CR1_2400");
+    bool mode_4010 = ctx.mode.mode_4010;
+    bool differs = mode_4010 ? line_ambulance_differs(ctx, 49, kCr1Columns4010, std::size(kCr1Columns4010))
+                             : line_ambulance_differs(ctx, 49, kCr1Columns, std::size(kCr1Columns));
+    if (!differs) return;
+    emc::FieldValue weight, transport_code, reason, distance, pick_up, drop_off, round_trip, stretcher;
+    ctx.field(emc::GA0, 0, 5, weight);
+    ctx.field(emc::GA0, 0, 7, transport_code);
+    ctx.field(emc::GA0, 0, 15, reason);
+    ctx.field(emc::GA0, 0, 17, distance);
+    ctx.field(emc::GA0, 0, 18, pick_up);
+    ctx.field(emc::GA0, 0, 19, drop_off);
+    ctx.field(emc::GA0, 0, 20, round_trip);
+    ctx.field(emc::GA0, 0, 21, stretcher);
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CR1");
+    seg.element(weight.empty() ? "" : "LB");
+    seg.element(weight.view(), 10);
+    seg.element(mode_4010 ? transport_code.view() : std::string_view(), 1);
+    seg.element(reason.view(), 1);
+    seg.element("DH");
+    seg.element(transport_distance(distance.view()));
+    seg.element(pick_up.view());
+    seg.element(drop_off.view());
+    seg.element(emc::trim_leading_blanks(round_trip.view()));
+    seg.element(emc::trim_leading_blanks(stretcher.view()));
+    ctx.emit(1, 0);
+}
+
+void CR2_2400(ConverterContext& ctx) {
+    ConverterContext::trace_label("CR2_2400");
+    emc::FieldValue condition, description, xray, force;
+    int line_row = ctx.field(emc::GC0, 0, 11, condition);
+    ctx.field(emc::GC0, 0, 14, description);
+    ctx.field(emc::GC0, 0, 15, xray);
+    if (condition.empty() && description.empty() && xray.empty()) return;
+    ctx.field(emc::FB0, 0, 50, force);
+    if (force.view() != "Y") {
+        int claim_row = ctx.claim_state.spinal_row;
+        if (claim_row == 0 || line_row <= claim_row ||
+            !record_columns_differ(ctx.claim.row_text(line_row), ctx.claim.row_text(claim_row), kCr2Columns,
+                                   std::size(kCr2Columns))) {
+            return;
+        }
+    }
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CR2");
+    for (int element = 1; element <= 7; ++element) seg.empty_element();
+    seg.element(condition.view());
+    seg.empty_element();
+    seg.element(description.slice(0, 80));
+    seg.element(description.slice(80, 80));
+    seg.element(xray.view());
+    ctx.emit(1, 0);
+}
+
+void CR3_2400(ConverterContext& ctx) {
+    emc::FieldValue type, months;
+    ctx.field(emc::GU0, 0, 4, type);
+    ctx.field(emc::GU0, 0, 21, months);
+    if (type.empty() && months.empty()) {
+        if (ctx.mode.mode_4010) return;
+        ctx.field(emc::GX0, 0, 4, type);
+        ctx.field(emc::GX0, 0, 6, months);
+        if (type.empty() && months.empty()) return;
+    }
+    ConverterContext::trace_label("CR3_2400");
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CR3");
+    seg.element(certification_type(type));
+    seg.element("MO");
+    seg.element(emc::skip_leading_zeros_keeping_one(months.view()));
+    ctx.emit(1, 0);
+}
+
+void CR5_2400(ConverterContext& ctx) {
+    emc::FieldValue type, months, blood_gas, saturation, test_condition, answers;
+    ctx.field(emc::GX0, 0, 4, type);
+    ctx.field(emc::GX0, 0, 6, months);
+    if (type.empty() && months.empty()) return;
+    ConverterContext::trace_label("CR5_2400");
+    ctx.field(emc::GX0, 0, 22, blood_gas);
+    ctx.field(emc::GX0, 0, 23, saturation);
+    ctx.field(emc::GX0, 0, 26, test_condition);
+    ctx.field(emc::GX0, 0, 27, answers);
+    std::string_view condition = test_condition.slice(0, 1);
+    if (condition == "1") condition = "R";
+    if (condition == "2") condition = "E";
+    if (condition == "3") condition = "S";
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CR5");
+    seg.element(certification_type(type));
+    seg.element(emc::skip_leading_zeros_keeping_one(months.view()));
+    for (int element = 3; element <= 10; ++element) seg.empty_element();
+    seg.element(emc::signed_number_to_decimal(blood_gas.view(), 1));
+    seg.element(emc::signed_number_to_decimal(saturation.view(), 1));
+    seg.element(condition);
+    // Answers past the end of a short value are absent, not "Y".
+    seg.element(answers.at(0) == 'Y' ? "1" : "");
+    seg.element(answers.at(1) == 'Y' ? "2" : "");
+    seg.element(answers.at(2) == 'Y' ? "3" : "");
+    ctx.emit(1, 0);
+}
+
+void CRC_2400_ambulance(ConverterContext& ctx) {
+    ConverterContext::trace_label("CRC_2400_AMB ");
+    bool mode_4010 = ctx.mode.mode_4010;
+    bool differs = mode_4010 ? line_ambulance_differs(ctx, 51, kCrcColumns4010, std::size(kCrcColumns4010))
+                             : line_ambulance_differs(ctx, 51, kCrcColumns, std::size(kCrcColumns));
+    if (!differs) return;
+    struct Condition {
+        std::string_view code;
+        int field;
+        bool in_4010;
+        bool in_others;
+    };
+    static constexpr Condition kConditions[] = {
+        {"01", 6, true, true},   {"02", 8, true, false},  {"03", 9, true, false},  {"04", 10, true, true},
+        {"05", 11, true, true},  {"06", 12, true, true},  {"07", 13, true, true},  {"08", 14, true, true},
+        {"09", 16, true, true},  {"12", 26, false, true}, {"60", 24, true, false},
+    };
+    ConditionCodes yes, no;
+    emc::FieldValue answer;
+    for (const Condition& condition : kConditions) {
+        if (mode_4010 ? !condition.in_4010 : !condition.in_others) continue;
+        ctx.field(emc::GA0, 0, condition.field, answer);
+        add_yes_no(answer, condition.code, yes, no);
+    }
+    for (const ConditionCodes* list : {&yes, &no}) {
+        std::string_view answer_code = list == &yes ? "Y" : "N";
+        write_condition_segment(ctx, "07", answer_code, *list, 0, 5, 8);
+        if (list->size() > 5) write_condition_segment(ctx, "07", answer_code, *list, 5, 5, 8);
+    }
+}
+
+void CRC_2400_hospice(ConverterContext& ctx) {
+    emc::FieldValue employee;
+    ctx.field(emc::FA0, 0, 40, employee);
+    if (emc::is_blank_char(employee.at(0))) return;
+    ConverterContext::trace_label("CRC_2400_HOSPICE ");
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("CRC");
+    seg.element("70");
+    seg.element(employee.slice(0, 1));
+    seg.element("65");
+    ctx.emit(1, 0);
+}
+
+void CRC_2400_equipment(ConverterContext& ctx) {
+    ConverterContext::trace_label("CRC_2400_DMERC ");
+    emc::FieldValue first, second, third;
+    if (ctx.mode.mode_4010) {
+        ctx.field(emc::GX0, 0, 5, first);
+        ctx.field(emc::GX0, 0, 35, second);
+        ctx.field(emc::GX0, 0, 20, third);
+        if (!first.empty() || !second.empty() || !third.empty()) {
+            ConditionCodes yes, no;
+            switch (first.at(0)) {
+                case 'N':
+                    yes.add("AL");
+                    no.add("37");
+                    break;
+                case 'Y':
+                    no.add("AL");
+                    no.add("37");
+                    break;
+                case 'D':
+                    yes.add("37");
+                    break;
+                default:
+                    break;
+            }
+            add_yes_no(second, "38", yes, no);
+            add_yes_no(third, "P1", yes, no);
+            if (yes.size() > 0) write_condition_segment(ctx, "11", "Y", yes, 0, 4, 0);
+            if (no.size() > 0) write_condition_segment(ctx, "11", "N", no, 0, 4, 0);
+        }
+    }
+    ctx.field(emc::GU0, 0, 6, first);
+    ctx.field(emc::GU0, 0, 24, second);
+    if (!ctx.mode.mode_4010 && first.empty() && second.empty()) ctx.field(emc::GX0, 0, 35, second);
+    if (first.empty() && second.empty()) return;
+    ConditionCodes yes, no;
+    add_yes_no(first, "ZV", yes, no);
+    add_yes_no(second, "38", yes, no);
+    if (yes.size() > 0) write_condition_segment(ctx, "09", "Y", yes, 0, 2, 0);
+    if (no.size() > 0) write_condition_segment(ctx, "09", "N", no, 0, 2, 0);
+}
+
+void write_line_certifications(ConverterContext& ctx) {
+    CR1_2400(ctx);
+    if (ctx.mode.mode_4010) CR2_2400(ctx);
+    CR3_2400(ctx);
+    if (ctx.mode.mode_4010) CR5_2400(ctx);
+    CRC_2400_ambulance(ctx);
+    CRC_2400_hospice(ctx);
+    CRC_2400_equipment(ctx);
+}
+
+}  // namespace lineloops

@@ -1,0 +1,182 @@
+// Loop 2420A: the rendering provider of a service line, written where it is not the one
+// the claim level reports, and kept in the line rendering record.
+#include "claimloops/claim_providers.h"
+#include "claimloops/field_tests.h"
+#include "claimloops/identity_records.h"
+#include "claimloops/rendering_identifiers.h"
+#include "claimloops/yes_flags.h"
+#include "emc/field_value.h"
+#include "lineloops/line_providers.h"
+
+namespace lineloops {
+
+using x12out::ConverterContext;
+
+namespace {
+
+// Empties the record; only the secondary slots in use are touched.
+void clear_identity(emc::ProviderIdentity& record) {
+    record.name.clear();
+    record.first_name.clear();
+    record.primary_identifier.clear();
+    record.primary_qualifier.clear();
+    for (auto& slot : record.secondaries) {
+        if (slot.identifier.empty() && slot.qualifier.empty()) break;
+        slot.identifier.clear();
+        slot.qualifier.clear();
+    }
+}
+
+bool has_secondary_identifier(const x12out::ProviderEntry& entry) { return !entry.secondaries[0].identifier.empty(); }
+
+}  // namespace
+
+bool NM1_2420A(ConverterContext& ctx, bool emit) {
+    ConverterContext::trace_label("NM1_2420A");
+    x12out::LineLoopState& line = ctx.line_loops;
+    clear_identity(line.line_rendering);
+    line.line_rendering_written = false;
+    const x12out::ModeFlags& mode = ctx.mode;
+
+    emc::FieldValue last, first, organisation;
+    ctx.field(emc::FB1, 0, 36, last);
+    ctx.field(emc::FB1, 0, 37, first);
+    bool person = !last.empty() && !first.empty();
+    std::string_view name = last.view();
+    if (!person) {
+        ctx.field(emc::FB1, 0, 35, organisation);
+        if (!organisation.empty()) name = organisation.view();
+    }
+    if (name.empty()) return false;
+    std::string_view first_name = person ? first.view() : std::string_view();
+
+    emc::FieldValue identifier_value, tax_type;
+    ctx.field(emc::FA0, 0, 82, identifier_value);
+    std::string_view identifier = identifier_value.view();
+    std::string_view qualifier = "XX";
+    if (identifier.empty() && mode.mode_4010) {
+        ctx.field(emc::FA0, 0, 69, identifier_value);
+        ctx.field(emc::FA0, 0, 70, tax_type);
+        identifier = identifier_value.view();
+        qualifier = tax_type.at(0) == 'S' ? "34" : "24";
+    }
+    if (identifier.empty()) {
+        if (mode.mode_4010) return false;
+        // No identifier: NM108 stays empty, as at claim level.
+        qualifier = {};
+    }
+
+    const emc::ProviderIdentity& claim_rendering = ctx.provider_identities[claimloops::kRenderingRecord];
+    bool differs = name != claim_rendering.name.view() || first_name != claim_rendering.first_name.view() ||
+                   emc::provider_identifier_differs(claim_rendering, qualifier, identifier);
+    if (!differs && !mode.mode_4010) {
+        int entry = line.line_providers.find("RNDL");
+        differs = entry >= 0 && has_secondary_identifier(line.line_providers.entry(entry));
+    }
+    if (!differs && !claimloops::flag_is_yes(ctx, emc::FA0, 81)) return false;
+    line.line_rendering_written = true;
+
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("NM1");
+    seg.element("82");
+    if (person) {
+        emc::FieldValue middle, suffix;
+        ctx.field(emc::FB1, 0, 38, middle);
+        ctx.field(emc::FB1, 0, 39, suffix);
+        seg.element("1");
+        seg.element_cut(name, claimloops::guide_width(mode, 35, 60));
+        seg.element_cut(first_name, claimloops::guide_width(mode, 25, 35));
+        seg.element(middle.view(), 25);
+        seg.empty_element();
+        seg.element(suffix.view(), 10);
+    } else {
+        seg.element("2");
+        seg.element_cut(name, claimloops::guide_width(mode, 35, 60));
+        for (int i = 0; i < 4; ++i) seg.empty_element();
+    }
+    seg.element(qualifier, 2);
+    seg.element(identifier, 80);
+
+    line.line_rendering.name = name;
+    line.line_rendering.first_name = first_name;
+    line.line_rendering.primary_identifier = identifier;
+    line.line_rendering.primary_qualifier = qualifier;
+    if (emit) ctx.emit(1, 0);
+    return true;
+}
+
+void PRV_2420A(ConverterContext& ctx) {
+    ConverterContext::trace_label("PRV_2420A");
+    emc::FieldValue taxonomy;
+    ctx.field(emc::FA0, 0, 68, taxonomy);
+    if (taxonomy.empty()) return;
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.begin("PRV");
+    seg.element("PE");
+    seg.element(ctx.mode.mode_4010 ? "ZZ" : "PXC");
+    seg.element_cut(taxonomy.view(), claimloops::guide_width(ctx.mode, 30, 50));
+    ctx.emit(1, 0);
+}
+
+void REF_2420A(ConverterContext& ctx) {
+    const x12out::ModeFlags& mode = ctx.mode;
+    x12out::LineLoopState& line = ctx.line_loops;
+    emc::ProviderIdentity& record = line.line_rendering;
+    const int limit = mode.mode_4010 ? 5 : 20;
+    const size_t width = claimloops::guide_width(mode, 30, 50);
+    int written = 0;
+
+    auto write = [&](std::string_view qualifier, std::string_view identifier, std::string_view payer_text) {
+        ConverterContext::trace_label("REF_2420A");
+        std::string_view cut = emc::cut_and_trim(identifier, width);
+        x12out::SegmentBuffer& seg = ctx.segment;
+        seg.begin("REF");
+        seg.element(qualifier);
+        seg.element(cut);
+        if (!payer_text.empty()) {
+            seg.empty_element();
+            seg.raw("2U");
+            seg.component_separator();
+            seg.element(payer_text, 30);
+        }
+        if (!ctx.emit(1, 0)) return;
+        ++written;
+        claimloops::append_secondary_identifier(record, qualifier, cut);
+    };
+
+    claimloops::for_each_rendering_identifier(
+        ctx, [&](claimloops::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
+            if (identifier.empty()) return true;
+            emc::BoundedText<3> qualifier(read);
+            if (step == claimloops::RenderingIdentifierStep::kTaxIdentifier) {
+                if (!mode.mode_4010 || identifier == record.primary_identifier.view()) return true;
+            } else {
+                if (!claimloops::rendering_qualifier_accepted(mode, qualifier)) return true;
+                if (step == claimloops::RenderingIdentifierStep::kPayerIdentifier && mode.dental && mode.mode_4010 &&
+                    qualifier == "1G") {
+                    return true;
+                }
+            }
+            write(qualifier.view(), identifier, {});
+            return written < limit;
+        });
+    if (mode.mode_4010) return;
+
+    int entry_index = line.line_providers.find("RNDL");
+    if (entry_index < 0) return;
+    for (const x12out::ProviderEntry::Identifier& slot : line.line_providers.entry(entry_index).secondaries) {
+        if (written >= limit || slot.identifier.empty()) return;
+        std::string_view qualifier = slot.qualifier.empty() ? std::string_view("1G") : slot.qualifier.view();
+        if (claimloops::is_primary_qualifier(qualifier)) continue;
+        write(qualifier, slot.identifier.view(), slot.additional_text.view());
+    }
+}
+
+const emc::ProviderIdentity& line_rendering_reference(const ConverterContext& ctx) {
+    const x12out::LineLoopState& line = ctx.line_loops;
+    if (!line.discrete_rendering_found) return ctx.provider_identities[0];
+    if (!line.line_rendering_written) return ctx.provider_identities[claimloops::kRenderingRecord];
+    return line.line_rendering;
+}
+
+}  // namespace lineloops

@@ -1,0 +1,66 @@
+// One dBASE (.DBF) code table searched by an index tag: open with a key expression and a
+// description field, seek an exact key text, read the description, close. Read with shapelib.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace statrep {
+
+// The field names of a key expression: names joined by "+", blanks around a name ignored.
+// An empty expression or an empty name gives the empty list (a tag that matches nothing).
+std::vector<std::string> KeyExpressionFields(const std::string& expression);
+
+// True when the bytes begin a dBASE table: a known version byte, a header of at least 33
+// bytes and a record length above 0.
+bool LooksLikeDbaseHeader(const unsigned char* header, std::size_t length);
+
+class DbaseTable {
+public:
+    DbaseTable() = default;
+    ~DbaseTable() { Close(); }
+    DbaseTable(const DbaseTable&) = delete;
+    DbaseTable& operator=(const DbaseTable&) = delete;
+
+    // Opens the regular file at `path` (the exact path) as a dBASE table; false when it cannot
+    // be opened or does not begin with a dBASE header. The key of a record is the text of the
+    // expression's fields at their full width, one after the other. A key or description field
+    // the table does not have does not fail the open: no key is then ever found.
+    bool Open(const std::string& path, const std::string& key_expression,
+              const std::string& description_field);
+    bool IsOpen() const { return open_; }
+    void Close();
+
+    // True when a record with exactly this key exists; it becomes the current record. A key
+    // shorter than the tag's key is compared as filled with blanks up to the key's width; a
+    // longer one is never found. The first search reads the whole table into memory: deleted
+    // records are skipped, and of several records with one key the first counts.
+    bool Seek(const std::string& key);
+    // The description field of the current record, unchanged (trailing blanks included);
+    // empty when the last search found nothing.
+    const std::string& FieldText() const { return current_text_; }
+
+    // The width of the tag's key; 0 while no key can be built (closed, or a field missing).
+    int KeyWidth() const { return key_width_; }
+
+private:
+    struct FieldSlice {
+        std::size_t offset;
+        std::size_t width;
+    };
+    void load();
+
+    void* handle_ = nullptr;  // the shapelib handle while the file is held open
+    bool open_ = false;
+    bool loaded_ = false;
+    bool searchable_ = false;
+    std::vector<FieldSlice> key_fields_;
+    FieldSlice description_field_{0, 0};
+    int key_width_ = 0;
+    std::unordered_map<std::string, std::string> descriptions_;
+    std::string current_text_;
+};
+
+}  // namespace statrep

@@ -1,0 +1,84 @@
+// The status and service line blocks of the report: every STC of a receiver, provider, claim
+// or service line as numbered entries with their codes spelled out, and each service line
+// with its procedure, modifier and revenue codes explained from the code tables.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "statrep/database_lookup.h"
+#include "statrep/input_file_handling.h"
+#include "statrep/input_file_handling_records.h"
+#include "statrep/report_creation_detail_blocks.h"
+#include "statrep/report_creation_line_buffer.h"
+
+namespace statrep {
+
+// The texts the blocks print besides the looked-up descriptions.
+inline constexpr const char* kRxStatusDescription = "Description Unavailable (NCPDP Reject/Payment Code)";
+inline constexpr const char* kUnknownStatusCodeType = "Unknown Status Code Type";
+
+// Width at which the lines of a service line's code lines and of an STC12 message wrap.
+inline constexpr std::size_t kCodeLineWidth = 60;
+inline constexpr std::size_t kStatusMessageWidth = 61;
+
+// Indentation and description width of the status block of a level: two blanks and 59 for
+// the service line level "2220D", none and 61 for the others.
+struct StatusBlockLayout {
+    std::string_view indentation;
+    std::size_t description_width;
+};
+StatusBlockLayout StatusBlockLayoutOf(std::string_view level);
+
+class StatusBlocks : public ReportDetailBlocks {
+public:
+    // Values are read from the input's response store; descriptions come from `tables`.
+    StatusBlocks(InputFileHandling& input, CodeTables& tables);
+
+    // The status block of "2200B", "2200C", "2200D" or "2220D": a heading with the dates,
+    // amounts and message of each STC that brings new ones, and one entry per composite.
+    void WriteStatusBlock(std::string_view level, LineBuffer& lines) override;
+    // The block of service line `number` of the current claim, read from loop 2220D, with its
+    // own status block at the end. The caller flushes the line buffer.
+    void WriteServiceLineBlock(int number, LineBuffer& lines) override;
+
+    // One entry of a status block: the numbered line with the action text, then category,
+    // status and entity of composite `composite` ("STC01", "STC10" or "STC11") of `record`.
+    void WriteStatusComposite(int number, const TSTCSegment& record, std::string_view composite,
+                              std::string_view level, LineBuffer& lines);
+    // "  " + label in 9 + code right-aligned in 5 + " - " + the description wrapped at 60;
+    // further description lines under the first, after 19 blanks.
+    static void WriteCodeLine(std::string_view label, std::string_view code, std::string_view description,
+                              LineBuffer& lines);
+
+private:
+    // The element paths of one status composite: components 1 to 4.
+    struct CompositePaths {
+        ElementPath category, status, entity, qualifier;
+    };
+    static CompositePaths composite_paths(std::string_view composite);
+
+    // The heading and the date, amount, payment and message lines of one STC.
+    void status_header(const std::string& heading, const std::string* values, StatusBlockLayout layout,
+                       LineBuffer& lines);
+    // `first` + line 1 of `description` wrapped at `width`, further lines after `continuation`
+    // blanks; every line with the indentation before it.
+    static void wrapped_lines(std::string_view indentation, const std::string& first, std::string_view description,
+                              std::size_t width, std::size_t continuation, LineBuffer& lines);
+    // The description of the "Code:" line, chosen by the code list qualifier.
+    std::string procedure_description(const std::string& qualifier, const std::string& code);
+    std::string service_value(std::string_view path) const { return input_.Store().GetValue("2220D", path); }
+
+    InputFileHandling& input_;
+    CodeTables& tables_;
+    // Paths read from every STC, parsed once: the eight values of a heading, STC03, the first
+    // components of STC10 and STC11, and the components of STC01, STC10 and STC11.
+    std::array<ElementPath, 8> header_paths_;
+    ElementPath action_path_;
+    ElementPath stc10_path_;
+    ElementPath stc11_path_;
+    std::array<CompositePaths, 3> composites_;
+};
+
+}  // namespace statrep

@@ -1,0 +1,118 @@
+// The report writer in memory: the line buffer, the places where the status and service line
+// blocks plug in, and totals of kinds that have none.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "statrep/report_creation_writer.h"
+#include "tests/statrep/test_support.h"
+
+namespace statrep {
+namespace {
+
+using statrep_test::Isa;
+using statrep_test::TempDir;
+using statrep_test::WriteFile;
+
+TEST(LineBuffer, WritesLinesInOrderWithCrLf) {
+    std::ostringstream out;
+    LineBuffer lines(out);
+    lines.Append("Name: ");
+    lines.Append("DOE");
+    lines.EndLine();
+    lines.AddLine("");
+    EXPECT_EQ(out.str(), "");
+    lines.FlushLines();
+    EXPECT_EQ(out.str(), "Name: DOE\r\n\r\n");
+    EXPECT_EQ(lines.WriteIndex(), 0u);
+    lines.FlushLines();
+    EXPECT_EQ(out.str(), "Name: DOE\r\n\r\n");
+}
+
+TEST(LineBuffer, ABlockLongerThanTheBufferKeepsEveryLine) {
+    std::ostringstream out;
+    LineBuffer lines(out);
+    std::string expected;
+    for (size_t i = 0; i < kLineBufferSlots + 10; ++i) {
+        lines.AddLine(std::to_string(i));
+        expected += std::to_string(i) + "\r\n";
+    }
+    lines.FlushLines();
+    EXPECT_EQ(out.str(), expected);
+}
+
+// Marks where the writer calls the detail blocks.
+class RecordingBlocks : public ReportDetailBlocks {
+public:
+    void WriteStatusBlock(std::string_view level, LineBuffer& lines) override {
+        lines.AddLine("<status " + std::string(level) + ">");
+    }
+    void WriteServiceLineBlock(int number, LineBuffer& lines) override {
+        lines.AddLine("<service line " + std::to_string(number) + ">");
+    }
+};
+
+class ReportWriterTest : public ::testing::Test {
+protected:
+    std::string report(const std::string& groups, ReportDetailBlocks* details, int expected_result = 0) {
+        WriteFile(dir_.file("in.277"), Isa() + groups + "IEA*1*000000001~");
+        input_.Reader().OpenInput(dir_.file("in.277"));
+        std::ostringstream out;
+        ReportWriter writer(input_, out, details);
+        EXPECT_EQ(WalkEnvelopes(input_.Reader(), input_.Envelopes(), writer), expected_result);
+        input_.Reader().CloseInput();
+        return out.str();
+    }
+    static bool contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    TempDir dir_;
+    RunErrors errors_{dir_.file("ANSI277.ERR")};
+    InputFileHandling input_{errors_};
+};
+
+const std::string kSet =
+    "ST*277*0001~BHT*0010*08*B*20250314*0930*DG~HL*1**20*1~NM1*PR*2*P*****PI*P1~HL*2*1*21*1~"
+    "NM1*41*2*R*****46*R1~TRN*1*RT~STC*A1:20~HL*3*2*19*1~NM1*1P*2*C*****XX*1~TRN*1*PT~STC*A1:20~"
+    "HL*4*3*22*0~NM1*IL*1*DOE*JOHN~TRN*2*C1~STC*A1:20~SVC*HC:1*1~STC*A1:20~SVC*HC:2*2~STC*A1:20~SE*1*0001~";
+
+TEST_F(ReportWriterTest, DetailBlocksPlugInAtTheirPlaces) {
+    RecordingBlocks blocks;
+    std::string text = report("GS*HN*S*R*20250314*0930*1*X*005010X212~" + kSet + "GE*1*1~", &blocks);
+    EXPECT_TRUE(contains(text, "  Receiver Trace #: RT\r\n<status 2200B>\r\n"));
+    EXPECT_TRUE(contains(text, "  Provider Trace #: PT\r\n<status 2200C>\r\n"));
+    EXPECT_TRUE(contains(text, "  Trace #: C1\r\n<status 2200D>\r\n<service line 1>\r\n<service line 2>\r\n\r\n\r\n"
+                               "Total Responses In This Transaction Set:  3\r\n"));
+}
+
+TEST_F(ReportWriterTest, WithoutDetailBlocksNothingStandsInTheirPlace) {
+    std::string text = report("GS*HN*S*R*20250314*0930*1*X*005010X212~" + kSet + "GE*1*1~", nullptr);
+    EXPECT_TRUE(contains(text, "  Receiver Trace #: RT\r\n\r\n\r\n*** Provider of Service Status Response # 1 ***"));
+    EXPECT_TRUE(contains(text, "  Trace #: C1\r\n\r\n\r\nTotal Responses In This Transaction Set:  3\r\n"));
+}
+
+// A set whose BHT is a request changes the kind to 4: the set is skipped and the group's
+// totals line is left out; the kind word of later headers is "Information Item".
+TEST_F(ReportWriterTest, KindsWithoutTotals) {
+    std::string text = report("GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*0001~BHT*0010*13*B*20250314*0930*RQ~"
+                              "SE*2*0001~GE*1*1~GS*HN*S*R*20250315*1000*2*X*005010X222~GE*0*2~",
+                              nullptr);
+    EXPECT_EQ(text,
+              "Status Response Created (GS04/05):       03/14/2025  09:30\r\n"
+              "Sender Code (GS02):                      S\r\n"
+              "Receiver Code (GS03):                    R\r\n"
+              "\r\n"
+              "\r\n\r\n*** END FUNCTIONAL GROUP (GS/GE) # 1 ***\r\n"
+              "\r\n\r\n*** START NEW FUNCTIONAL GROUP (GS/GE) # 2 ***\r\n\r\n"
+              "Information Item Created (GS04/05):       03/15/2025  10:00\r\n"
+              "Sender Code (GS02):                      S\r\n"
+              "Receiver Code (GS03):                    R\r\n"
+              "\r\n"
+              "\r\n\r\n*** END FUNCTIONAL GROUP (GS/GE) # 2 ***\r\n"
+              "\r\n\r\n*** END INTERCHANGE ENVELOPE (ISA/IEA) # 000000001 ***\r\n"
+              "\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace statrep

@@ -1,0 +1,151 @@
+// The text functions of the report: wrapping, columns, dates, amounts, names and phones.
+#include <gtest/gtest.h>
+
+#include <locale>
+
+#include "statrep/report_creation_contact.h"
+#include "statrep/string_utilities.h"
+
+namespace statrep {
+namespace {
+
+std::vector<std::string> lines_of(const WrappedText& wrapped) {
+    return std::vector<std::string>(wrapped.lines.begin(), wrapped.lines.begin() + wrapped.LineCount());
+}
+
+TEST(WrapText, BreaksAtTheLowestBlankOrHyphenOfTheWindow) {
+    struct Case {
+        std::string text;
+        size_t width;
+        std::vector<std::string> lines;
+    };
+    // Blanks at positions 9, 12 and 20 of 29 characters: the break is at 12, not at 20.
+    const std::string example = "abcdefgh ij klmnopq rstuvwxyz";
+    ASSERT_EQ(example.size(), 29u);
+    const std::string exact(61, 'x');
+    for (const Case& c : {
+             Case{"", 61, {""}},
+             Case{"   padded   ", 61, {"padded"}},
+             Case{exact, 61, {exact}},
+             Case{example, 20, {"abcdefgh ij", "klmnopq rstuvwxyz"}},
+             // No blank or hyphen in the window: cut after width - 1, position width opens line 2.
+             Case{std::string(25, 'a') + std::string(5, 'b'), 20, {std::string(19, 'a'), std::string(6, 'a') + "bbbbb"}},
+             // The hyphen at the break opens the next line.
+             Case{"aaaaaaaaaaaa-bbbbbbbbbbbb", 20, {"aaaaaaaaaaaa", "-bbbbbbbbbbbb"}},
+             // A blank below the window does not count.
+             Case{"aaaa " + std::string(30, 'c'), 20, {"aaaa " + std::string(14, 'c'), std::string(16, 'c')}},
+         }) {
+        EXPECT_EQ(lines_of(WrapText(c.text, c.width)), c.lines) << c.text << " / " << c.width;
+    }
+}
+
+TEST(WrapText, KeepsTenLinesAndCountsEleven) {
+    WrappedText wrapped = WrapText(std::string(200, 'z'), 11);
+    EXPECT_EQ(wrapped.count, 11);
+    EXPECT_EQ(wrapped.LineCount(), 10);
+    for (const std::string& line : wrapped.lines) EXPECT_EQ(line, std::string(10, 'z'));
+    EXPECT_EQ(WrapText(std::string(100, 'z'), 11).count, 10);
+}
+
+TEST(Columns, PadRightAndPadLeft) {
+    EXPECT_EQ(PadRight("ABCDEFGHIJKL", 10), "ABCDEFGHIJ");
+    EXPECT_EQ(PadRight("AB   ", 4), "AB  ");
+    EXPECT_EQ(PadRight("  AB", 5), "  AB ");
+    EXPECT_EQ(PadLeft("7", 4), "   7");
+    EXPECT_EQ(PadLeft("  7 ", 4), "   7");
+    EXPECT_EQ(PadLeft("123456", 4), "123456");
+    EXPECT_EQ(NameColumn("DOE, JOHN"), "DOE, JOHN      ");
+    EXPECT_EQ(NameColumn(std::string(29, 'N')), std::string(29, 'N') + "      ");
+    EXPECT_EQ(NameColumn(std::string(30, 'N')), std::string(30, 'N') + "      ");
+    EXPECT_EQ(NameColumn(std::string(40, 'N')), std::string(36, 'N'));
+}
+
+TEST(FormatX12Date, DatesAndRanges) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"20100315", "03/15/2010"}, Case{"20100301-20100331", "03/01/2010-03/31/2010"},
+                          Case{"20240229", "02/29/2024"}, Case{"20230229", ""}, Case{"20100230", ""},
+                          Case{"100315", ""}, Case{"", ""}, Case{"2010031A", ""}, Case{"00000101", ""},
+                          Case{"20101301", ""}, Case{"20100301-20100230", "03/01/2010"},
+                          Case{"20100301 20100331", "03/01/2010"}, Case{"20100230-20100301", ""},
+                          Case{"2010-03-15", ""}}) {
+        EXPECT_EQ(FormatX12Date(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(FormatAmount, UnitedStatesMoneyFormat) {
+    struct Case {
+        const char* text;
+        const char* expected;  // after the label "L: "; nullptr for the empty result
+    };
+    for (const Case& c : {
+             Case{"1234.5", "$1,234.50"}, Case{"-1234.5", "-$1,234.50"}, Case{"0", "$0.00"},
+             Case{"125", "$125.00"}, Case{"1000000", "$1,000,000.00"}, Case{".5", "$0.50"},
+             Case{"5.", "$5.00"}, Case{"+7", "$7.00"}, Case{"12E2", "$1,200.00"}, Case{"1.5e-1", " $0.15"},
+             Case{"1.005", "$1.01"}, Case{"-1.005", "-$1.01"}, Case{"1.00495", "  $1.01"},
+             Case{"1.00494", "  $1.00"}, Case{"-0.001", " $0.00"}, Case{"0.00005", "  $0.00"},
+             // Right-aligned in a field as wide as the text that came in.
+             Case{"0000000001", "     $1.00"}, Case{"+000.5", " $0.50"},
+             // The largest fixed-point value with four decimals, and one beyond it.
+             Case{"922337203685477.5807", "$922,337,203,685,477.58"},
+             Case{"-922337203685477.5807", "-$922,337,203,685,477.58"},
+             Case{"922337203685477.5808", nullptr}, Case{"1e15", nullptr}, Case{"99999999999999999999", nullptr},
+             Case{"1e999999999999", nullptr}, Case{"1e-999999999999", "          $0.00"},
+             // Texts that are no decimal number.
+             Case{"", nullptr}, Case{"abc", nullptr}, Case{"NaN", nullptr}, Case{"nan", nullptr},
+             Case{"inf", nullptr}, Case{"-Infinity", nullptr}, Case{"0x1A", nullptr}, Case{"1,234.50", nullptr},
+             Case{"1.2.3", nullptr}, Case{"1e", nullptr}, Case{"-", nullptr}, Case{".", nullptr},
+             Case{"12 34", nullptr}, Case{"$5", nullptr},
+         }) {
+        EXPECT_EQ(FormatAmount("L: ", c.text), c.expected ? std::string("L: ") + c.expected : "") << c.text;
+    }
+}
+
+// A global locale whose decimal point is a comma changes nothing.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(FormatAmount, IndependentOfTheGlobalLocale) {
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    std::string with_comma_locale = FormatAmount("", "1234.5");
+    std::string comma_text = FormatAmount("", "1234,5");
+    std::locale::global(previous);
+    EXPECT_EQ(with_comma_locale, "$1,234.50");
+    EXPECT_EQ(comma_text, "");
+}
+
+TEST(Names, FormatPersonName) {
+    EXPECT_EQ(FormatPersonName("DOE", "JOHN", ""), "DOE, JOHN");
+    EXPECT_EQ(FormatPersonName("DOE", "JOHN", "Q"), "DOE, JOHN Q");
+    EXPECT_EQ(FormatPersonName(" DOE ", "  ", "Q"), "DOE");
+    EXPECT_EQ(FormatPersonName("ACME MEDICAL GROUP", "", ""), "ACME MEDICAL GROUP");
+}
+
+TEST(Phones, FormatPhone) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"8005551234", "800-555-1234"}, Case{" 5551234 ", "555-1234"},
+                          Case{"800.555.1234", "800.555.1234"}, Case{"8005551234x12", "8005551234x12"},
+                          Case{"", ""}}) {
+        EXPECT_EQ(FormatPhone(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(Phones, CommunicationNumberLines) {
+    EXPECT_EQ(CommunicationNumberLine("TE", "8005551234", "221"), "  Contact Phone Number: 800-555-1234  x 221");
+    EXPECT_EQ(CommunicationNumberLine("TE", "5551234", ""), "  Contact Phone Number: 555-1234");
+    EXPECT_EQ(CommunicationNumberLine("FX", "8005559876", "9"), "  Contact Fax Number: 800-555-9876");
+    EXPECT_EQ(CommunicationNumberLine("EM", "a@b.example", ""), "  Contact E-Mail Address: a@b.example");
+    EXPECT_EQ(CommunicationNumberLine("ED", "EDI-1", ""), "  Contact EDI Access Number: EDI-1");
+    EXPECT_EQ(CommunicationNumberLine("UR", "www.x.example", ""), "  Contact Number: www.x.example (Type = UR)");
+}
+
+}  // namespace
+}  // namespace statrep

@@ -1,0 +1,36 @@
+// Providers of one service line (JAL records under the line's FA0 record, with their
+// identifiers from the JAM records of the same line), in the layout of the claim's
+// provider table.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "emc/claim_table.h"
+#include "x12out/provider_table.h"
+
+namespace x12out {
+
+class LineProviderTable {
+public:
+    static constexpr int kEntries = 9;
+
+    // Rebuilds the table from the JAL records of the current FA0 record; a line with more
+    // than nine JAL records keeps the first nine.
+    void build(emc::ClaimTable& claim, bool mode_4010);
+    // First entry from first_row on whose role key is role_key, or -1.
+    int find(std::string_view role_key, int first_row = 0) const;
+    const ProviderEntry& entry(int index) const { return entries_[static_cast<size_t>(index)]; }
+    int filled() const { return filled_; }
+
+private:
+    std::array<ProviderEntry, kEntries> entries_{};
+    int filled_ = 0;
+};
+
+// Fills an entry from one JAL record and the JAM records of its line that carry the same
+// link value (JAL field 2); the primary identifier is chosen as for the claim's providers.
+// Only the items the record sets are written: pass a cleared entry.
+void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, ProviderEntry& entry);
+
+}  // namespace x12out
