@@ -1,21 +1,42 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, writes the bundled sample TRANS.DAT with the fixture
-# writer, converts it with profconv in a scratch directory and shows the 837 one segment
-# per line.
+# Sets up what is missing and builds; then runs the programs on the bundled samples in a
+# scratch directory:
+#  - profconv on the sample TRANS.DAT (written from samples/trans.fixture by the fixture
+#    writer), showing the 837 one segment per line;
+#  - statrep on the sample 277, showing the report with descriptions from the sample code
+#    tables (built into build/codetables/), then its import records and summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-work=build/sample-run
+work="$PWD/build/sample-run"
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/config/Corvantis"
 build/bin/fixture-writer samples/emcsp501.dat samples/trans.fixture "$work/TRANS.DAT"
-cp samples/emcsp501.dat "$work/"
-status=0
-(cd "$work" && ../bin/profconv) || status=$?
-echo "profconv exit code: $status"
+cp samples/emcsp501.dat samples/claim_status.277 samples/ANSI277.IMP "$work/"
+
+echo "=== profconv ==="
+profconv_status=0
+(cd "$work" && ../bin/profconv) || profconv_status=$?
+echo "profconv exit code: $profconv_status"
 if [ -s "$work/ANSI837.DAT" ]; then
   terminator=$(head -c 106 "$work/ANSI837.DAT" | tail -c 1)
   tr "$terminator" '\n' < "$work/ANSI837.DAT"
 fi
-exit "$status"
+
+# statrep finds the code tables through its settings file.
+printf '[General]\nDataDirectory=%s\n' "$PWD/build/codetables" > "$work/config/Corvantis/Quillfold.ini"
+statrep_status=0
+for mode in "" /IMPORT /DIR_ONE; do
+  output=report.txt
+  [ -n "$mode" ] && output="statrep${mode//\//_}.txt"
+  echo
+  echo "=== statrep claim_status.277 $output $mode ==="
+  status=0
+  (cd "$work" && XDG_CONFIG_HOME="$work/config" ../bin/statrep claim_status.277 "$output" $mode) || status=$?
+  echo "statrep exit code: $status"
+  tr -d '\r' < "$work/$output" | iconv -f WINDOWS-1252 -t UTF-8 2>/dev/null || tr -d '\r' < "$work/$output"
+  [ "$status" -eq 0 ] || statrep_status=$status
+done
+
+[ "$profconv_status" -eq 0 ] && [ "$statrep_status" -eq 0 ]
