@@ -5,6 +5,7 @@
 #include "claimloops/claim_dates.h"
 #include "claimloops/field_tests.h"
 #include "claimloops/other_payers.h"
+#include "claimloops/payer_name.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
 
@@ -95,22 +96,7 @@ void REF_2330A(ConverterContext& ctx) {
 
 void NM1_2330B(ConverterContext& ctx) {
     ConverterContext::trace_label("NM1_2330B");
-    emc::FieldValue name, identifier;
-    ctx.field(emc::DA0, 0, 40, name);
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name.data()[i] == '~' || name.data()[i] == '|') name.data()[i] = ' ';
-    }
-    ctx.field(emc::DA0, 0, 33, identifier);
-    if (is_blank(identifier.view())) ctx.field(emc::DA0, 0, 7, identifier);
-    x12out::SegmentBuffer& seg = ctx.segment;
-    seg.begin("NM1");
-    seg.element("PR");
-    seg.element("2");
-    seg.element_cut(name.view(), guide_width(ctx.mode, 35, 60));
-    for (int element = 4; element <= 7; ++element) seg.empty_element();
-    seg.element(is_blank(identifier.view()) ? "" : "PI");
-    seg.element(identifier.view(), 80);
-    ctx.emit(1, 0);
+    write_payer_nm1(ctx);
 }
 
 void N3_2330B(ConverterContext& ctx) {

@@ -10,8 +10,7 @@ namespace claimloops {
 
 using x12out::ConverterContext;
 
-void NM1_2010BB(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2010BB");
+void write_payer_nm1(ConverterContext& ctx) {
     emc::FieldValue name, identifier;
     ctx.field(emc::DA0, 0, 40, name);
     for (size_t i = 0; i < name.size(); ++i) {
@@ -29,6 +28,11 @@ void NM1_2010BB(ConverterContext& ctx) {
     seg.element(is_blank(identifier.view()) ? "" : "PI");
     seg.element(identifier.view(), 80);
     ctx.emit(1, 0);
+}
+
+void NM1_2010BB(ConverterContext& ctx) {
+    ConverterContext::trace_label("NM1_2010BB");
+    write_payer_nm1(ctx);
 }
 
 void N3_2010BB(ConverterContext& ctx) {

@@ -7,6 +7,8 @@
 namespace claimloops {
 
 void NM1_2010BB(x12out::ConverterContext& ctx);
+// The payer NM1 of the current DA0 record, shared by 2010BB and the other payer's 2330B.
+void write_payer_nm1(x12out::ConverterContext& ctx);
 void N3_2010BB(x12out::ConverterContext& ctx);
 void N4_2010BB(x12out::ConverterContext& ctx);
 void REF_2010BB(x12out::ConverterContext& ctx);
