@@ -28,6 +28,7 @@ void X12Reader::OpenInput(const std::string& path) {
     group_number_ = 0;
     counters_ = ResponseCounters{};
     current_ = TAnsiRecord{};
+    fields_in_use_ = 0;
     last_significant_ = kNoDelimiter;
     input_name_ = path;
     file_ = platform::OpenRegularFileForReading(path);
@@ -37,27 +38,40 @@ void X12Reader::OpenInput(const std::string& path) {
 void X12Reader::CloseInput() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    read_position_ = 0;
+    read_end_ = 0;
 }
 
-int X12Reader::next_char() { return file_ ? std::getc(file_) : EOF; }
-
-bool X12Reader::AtEnd() {
-    int c = next_char();
-    if (c == EOF) return true;
-    std::ungetc(c, file_);
-    return false;
+bool X12Reader::fill_buffer() {
+    read_position_ = 0;
+    read_end_ = file_ ? std::fread(read_buffer_.get(), 1, kReadBufferSize, file_) : 0;
+    return read_end_ > 0;
 }
 
-bool X12Reader::is_delimiter(int c) const {
-    return c == element_separator_ || c == component_separator_ || c == segment_terminator_ ||
-           c == repetition_separator_;
+bool X12Reader::AtEnd() { return !buffer_ready(); }
+
+// The segment terminator wins over an element separator of the same character; the component
+// and repetition separators are element text like any printable character.
+void X12Reader::classify_characters() {
+    for (int c = 0; c < 256; ++c) {
+        CharacterClass& cls = classes_[static_cast<std::size_t>(c)];
+        if (c == segment_terminator_) {
+            cls = kSegmentEnd;
+        } else if (c == element_separator_) {
+            cls = kElementEnd;
+        } else if ((c >= 32 && c <= 126) || c == component_separator_ || c == repetition_separator_) {
+            cls = kText;
+        } else {
+            cls = kSkipped;
+        }
+    }
 }
 
 // The next character that is printable or one of the delimiters; EOF when none is left.
 int X12Reader::next_significant_char() {
     int c;
     while ((c = next_char()) != EOF) {
-        if ((c >= 32 && c <= 126) || is_delimiter(c)) return c;
+        if (classes_[static_cast<std::size_t>(c)] != kSkipped) return c;
     }
     return EOF;
 }
@@ -99,35 +113,56 @@ int X12Reader::ReadInterchangeHeader(bool first, bool& isInterchange) {
     component_separator_ = static_cast<unsigned char>(header[104]);
     segment_terminator_ = static_cast<unsigned char>(header[105]);
     last_significant_ = segment_terminator_;
+    classify_characters();
     return kExitSuccess;
 }
 
 int X12Reader::ReadSegment() {
-    current_ = TAnsiRecord{};
-    std::string buffer;
-    size_t field_index = 0;
-    int c;
-    while ((c = next_significant_char()) != EOF) {
-        last_significant_ = c;
-        if (c == element_separator_ || c == segment_terminator_) {
-            current_.Fields[field_index] = buffer;
-            ++current_.Count;
-            if (current_.Count > kFieldLimit) {
-                return errors_.Fail(kExitFieldCount,
-                                    "Field count overflow: Segment " + current_.Fields[0]);
-            }
-            if (c == segment_terminator_) break;
-            buffer.clear();
-            ++field_index;
-        } else {
-            buffer.push_back(static_cast<char>(c));
-            if (buffer.size() > kElementLimit) {
+    // Empty the fields the previous segment used, keeping their storage for this one.
+    for (std::size_t i = 0; i < fields_in_use_; ++i) current_.Fields[i].clear();
+    current_.Count = 0;
+    std::size_t field_index = 0;
+    fields_in_use_ = 1;
+    std::string* field = &current_.Fields[0];
+    while (buffer_ready()) {
+        // A run of element text is taken at once, up to the character that would overflow.
+        const unsigned char* const begin =
+            reinterpret_cast<const unsigned char*>(read_buffer_.get()) + read_position_;
+        const unsigned char* const end = begin + (read_end_ - read_position_);
+        const unsigned char* p = begin;
+        while (p < end && classes_[*p] == kText) ++p;
+        if (p > begin) {
+            const std::size_t run = static_cast<std::size_t>(p - begin);
+            const std::size_t room = kElementLimit + 1 - field->size();  // the last one overflows
+            if (run >= room) {
+                read_position_ += room;
+                last_significant_ = begin[room - 1];
+                field->clear();  // an element that overflows is not kept
                 return errors_.Fail(kExitCharacterCount, "Character count overflow: Segment " +
                                                              current_.Fields[0] + " ; Field " +
                                                              std::to_string(field_index));
             }
+            field->append(reinterpret_cast<const char*>(begin), run);
+            last_significant_ = p[-1];
+            read_position_ += run;
+            if (p == end) continue;
         }
+        const unsigned char c = *p;
+        ++read_position_;
+        const CharacterClass cls = classes_[c];
+        if (cls == kSkipped) continue;
+        last_significant_ = c;
+        ++current_.Count;
+        if (current_.Count > kFieldLimit) {
+            return errors_.Fail(kExitFieldCount, "Field count overflow: Segment " + current_.Fields[0]);
+        }
+        if (cls == kSegmentEnd) break;
+        ++field_index;
+        fields_in_use_ = field_index + 1;
+        field = &current_.Fields[field_index];
     }
+    // Text after the last delimiter of a file that ends without a terminator is not kept.
+    if (static_cast<std::int32_t>(field_index) == current_.Count) field->clear();
     ++file_segment_number_;
     ++group_segment_number_;
     if (AtEnd() && last_significant_ != segment_terminator_) return ended_prematurely();

@@ -2,8 +2,10 @@
 // the delimiters of each interchange from its ISA header.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +41,7 @@ struct ResponseCounters {
 
 class X12Reader {
 public:
-    explicit X12Reader(RunErrors& errors) : errors_(errors) {}
+    explicit X12Reader(RunErrors& errors) : errors_(errors) { classify_characters(); }
     ~X12Reader() { CloseInput(); }
     X12Reader(const X12Reader&) = delete;
     X12Reader& operator=(const X12Reader&) = delete;
@@ -84,16 +86,34 @@ public:
     const ResponseCounters& Counters() const { return counters_; }
 
 private:
-    int next_char();
+    // What a character means to the segment scanner under the current delimiters: skipped
+    // (neither printable nor a delimiter), text of an element, or the end of an element or
+    // of the segment.
+    enum CharacterClass : unsigned char { kSkipped, kText, kElementEnd, kSegmentEnd };
+    static constexpr std::size_t kReadBufferSize = 64 * 1024;
+
+    // Refills the read buffer when it is used up; false when no character is left.
+    bool buffer_ready() { return read_position_ < read_end_ || fill_buffer(); }
+    bool fill_buffer();
+    int next_char() {
+        return buffer_ready() ? static_cast<unsigned char>(read_buffer_[read_position_++]) : EOF;
+    }
     int next_significant_char();
-    bool is_delimiter(int c) const;
+    void classify_characters();
     int ended_prematurely();
 
     RunErrors& errors_;
     std::FILE* file_ = nullptr;
     std::string input_name_;
     TAnsiRecord current_;
+    std::size_t fields_in_use_ = 0;  // fields of current_ that may hold text
     int last_significant_ = kNoDelimiter;
+
+    // The file is read in blocks; the scanner takes runs of element text from the block at once.
+    std::unique_ptr<char[]> read_buffer_ = std::make_unique<char[]>(kReadBufferSize);
+    std::size_t read_position_ = 0;
+    std::size_t read_end_ = 0;
+    std::array<CharacterClass, 256> classes_{};
 
     int element_separator_ = kNoDelimiter;
     int component_separator_ = kNoDelimiter;

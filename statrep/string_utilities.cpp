@@ -3,13 +3,15 @@
 
 namespace statrep {
 
-std::string Trim(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     size_t first = 0;
     size_t last = text.size();
     while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 static char upper_ascii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

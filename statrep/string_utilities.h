@@ -12,6 +12,8 @@ namespace statrep {
 
 // Removes the characters with codes 0 to 32 at both ends.
 std::string Trim(std::string_view text);
+// The same without a copy: the part of `text` between its leading and trailing blanks.
+std::string_view TrimmedView(std::string_view text);
 
 // ASCII-only case folding; other bytes are left as they are.
 std::string UpperCaseAscii(std::string_view text);

@@ -48,20 +48,11 @@ void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_40
 }
 
 void LineProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
-    // Only the entries the previous line filled need clearing.
-    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = ProviderEntry{};
-    filled_ = 0;
+    reset();
     for_each_child(claim, claim.cursor(emc::FA0), emc::JAL, [&](int jal) {
-        build_line_provider_entry(claim, jal, mode_4010, entries_[static_cast<size_t>(filled_++)]);
-        return filled_ < kEntries;
+        build_line_provider_entry(claim, jal, mode_4010, *next_entry());
+        return filled() < kEntries;
     });
-}
-
-int LineProviderTable::find(std::string_view role_key, int first_row) const {
-    for (int index = first_row < 0 ? 0 : first_row; index < filled_; ++index) {
-        if (entries_[static_cast<size_t>(index)].role_key == role_key) return index;
-    }
-    return -1;
 }
 
 }  // namespace x12out

@@ -11,21 +11,11 @@
 
 namespace x12out {
 
-class LineProviderTable {
+class LineProviderTable : public ProviderEntryTable {
 public:
-    static constexpr int kEntries = 9;
-
     // Rebuilds the table from the JAL records of the current FA0 record; a line with more
     // than nine JAL records keeps the first nine.
     void build(emc::ClaimTable& claim, bool mode_4010);
-    // First entry from first_row on whose role key is role_key, or -1.
-    int find(std::string_view role_key, int first_row = 0) const;
-    const ProviderEntry& entry(int index) const { return entries_[static_cast<size_t>(index)]; }
-    int filled() const { return filled_; }
-
-private:
-    std::array<ProviderEntry, kEntries> entries_{};
-    int filled_ = 0;
 };
 
 // Fills an entry from one JAL record and the JAM records of its line that carry the same

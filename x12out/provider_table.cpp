@@ -43,15 +43,14 @@ void choose_provider_identifiers(ProviderEntry& entry, std::array<ProviderEntry:
 }
 
 void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
-    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = ProviderEntry{};
-    filled_ = 0;
+    reset();
     emc::FieldValue value;
     emc::FieldValue link;
     std::array<ProviderEntry::Identifier, 30> triples;
 
-    for (int eal = claim.move_cursor(emc::EAL, emc::ClaimTable::kFirst); eal != 0 && filled_ < kEntries;
+    for (int eal = claim.move_cursor(emc::EAL, emc::ClaimTable::kFirst); eal != 0 && filled() < kEntries;
          eal = claim.next_row_of_type(eal)) {
-        ProviderEntry& entry = entries_[static_cast<size_t>(filled_++)];
+        ProviderEntry& entry = *next_entry();
         auto read = [&](int field) -> std::string_view {
             claim.get_EMC_field(emc::EAL, eal, field, value);
             return value.view();
@@ -92,7 +91,12 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
     }
 }
 
-int ProviderTable::find(std::string_view role_key, int first_row) const {
+void ProviderEntryTable::reset() {
+    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = ProviderEntry{};
+    filled_ = 0;
+}
+
+int ProviderEntryTable::find(std::string_view role_key, int first_row) const {
     for (int index = first_row < 0 ? 0 : first_row; index < filled_; ++index) {
         if (entries_[static_cast<size_t>(index)].role_key == role_key) return index;
     }

@@ -36,19 +36,34 @@ struct ProviderEntry {
     std::array<Identifier, kIdentifierSlots> secondaries{};
 };
 
-class ProviderTable {
+// Up to nine provider entries found by role key: the claim's providers and, built the same
+// way from its own records, each service line's.
+class ProviderEntryTable {
 public:
     static constexpr int kEntries = 9;
 
-    void build(emc::ClaimTable& claim, bool mode_4010);
     // First entry from first_row on whose role key is role_key, or -1.
     int find(std::string_view role_key, int first_row = 0) const;
     const ProviderEntry& entry(int index) const { return entries_[static_cast<size_t>(index)]; }
     int filled() const { return filled_; }
 
+protected:
+    // Empties the entries the previous build filled.
+    void reset();
+    // The next entry to fill, or nullptr when all nine are taken.
+    ProviderEntry* next_entry() {
+        return filled_ < kEntries ? &entries_[static_cast<size_t>(filled_++)] : nullptr;
+    }
+
 private:
     std::array<ProviderEntry, kEntries> entries_{};
     int filled_ = 0;
+};
+
+// The claim's providers: EAL records with the EAM identifiers linked by EAL field 2.
+class ProviderTable : public ProviderEntryTable {
+public:
+    void build(emc::ClaimTable& claim, bool mode_4010);
 };
 
 // Chooses the primary identifier of a provider among its identifier triples and packs the
