@@ -1,5 +1,6 @@
 // SV3 and TOO of a dental service line, and where they join the line loop.
 #include "claimloops/dental_segments.h"
+#include "claimloops/diagnosis_pointers.h"
 #include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
@@ -62,20 +63,6 @@ void append_oral_cavities(ConverterContext& ctx) {
         if (!first) seg.component_separator();
         seg.raw(oral_cavity_code(designation.view()));
         first = false;
-    }
-    seg.element_separator();
-}
-
-// SV311: the diagnosis pointers, two characters each, while present.
-void append_diagnosis_pointers(ConverterContext& ctx) {
-    emc::FieldValue pointers;
-    ctx.field(emc::FA0, 0, 88, pointers);
-    x12out::SegmentBuffer& seg = ctx.segment;
-    for (size_t piece = 0; piece < 4; ++piece) {
-        std::string_view pointer = emc::trim_both_ends(pointers.slice(piece * 2, 2));
-        if (pointer.empty()) break;
-        if (piece > 0) seg.component_separator();
-        seg.raw(pointer);
     }
     seg.element_separator();
 }

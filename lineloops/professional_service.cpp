@@ -1,6 +1,7 @@
 // LX, SV1 and SV5 of a service line, and PS1 (purchased service).
 #include <cstdio>
 
+#include "claimloops/diagnosis_pointers.h"
 #include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
@@ -45,20 +46,6 @@ void append_procedure_composite(ConverterContext& ctx, std::string_view procedur
         for (int missing = modifiers; missing < 4; ++missing) seg.component_separator();
         seg.component_separator();
         seg.raw(description.view().substr(0, 80));
-    }
-    seg.element_separator();
-}
-
-// SV107: up to four two-character diagnosis pointers, each trimmed; the first empty one
-// ends the list. A field shorter than eight characters simply has fewer pieces.
-void append_diagnosis_pointers(ConverterContext& ctx, emc::FieldValue& pointers) {
-    ctx.field(emc::FA0, 0, 88, pointers);
-    x12out::SegmentBuffer& seg = ctx.segment;
-    for (size_t piece = 0; piece < 4; ++piece) {
-        std::string_view pointer = emc::trim_both_ends(pointers.slice(piece * 2, 2));
-        if (pointer.empty()) break;
-        if (piece > 0) seg.component_separator();
-        seg.raw(pointer);
     }
     seg.element_separator();
 }
@@ -116,7 +103,7 @@ void SV1_2400(ConverterContext& ctx) {
     seg.element(value.view() != ctx.claim_state.place_of_service.view() ? value.view() : std::string_view());
     ctx.field(emc::FA0, 0, 8, value);
     seg.element(value.view());
-    append_diagnosis_pointers(ctx, value);
+    claimloops::append_diagnosis_pointers(ctx);  // SV107
     seg.empty_element();                                           // SV108
     seg.element(indicator(ctx, emc::FA0, 20, 'Y', "Y", value));    // SV109 emergency
     seg.empty_element();                                           // SV110

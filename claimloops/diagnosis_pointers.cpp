@@ -1,0 +1,22 @@
+// Diagnosis pointer composites of the service lines.
+#include "claimloops/diagnosis_pointers.h"
+
+#include "emc/field_value.h"
+#include "emc/text_helpers.h"
+
+namespace claimloops {
+
+void append_diagnosis_pointers(x12out::ConverterContext& ctx) {
+    emc::FieldValue pointers;
+    ctx.field(emc::FA0, 0, 88, pointers);
+    x12out::SegmentBuffer& seg = ctx.segment;
+    for (size_t piece = 0; piece < 4; ++piece) {
+        std::string_view pointer = emc::trim_both_ends(pointers.slice(piece * 2, 2));
+        if (pointer.empty()) break;
+        if (piece > 0) seg.component_separator();
+        seg.raw(pointer);
+    }
+    seg.element_separator();
+}
+
+}  // namespace claimloops

@@ -1,0 +1,13 @@
+// The diagnosis pointers of a service line (SV107 of a professional line, SV311 of a
+// dental one): up to four two-character pieces of FA0 field 88.
+#pragma once
+
+#include "x12out/converter_context.h"
+
+namespace claimloops {
+
+// Appends the pointers as one composite element: each piece trimmed, the first empty one
+// ends the list, and a field shorter than eight characters simply has fewer pieces.
+void append_diagnosis_pointers(x12out::ConverterContext& ctx);
+
+}  // namespace claimloops
