@@ -37,11 +37,16 @@ TSegmentRecord<N> make_record(std::int32_t count) {
     return record;
 }
 
-// Copies Fields[0] to Fields[count] of the segment; the other texts become empty.
+// Copies Fields[0] to Fields[count] of the segment; the other texts become empty. The texts
+// keep their storage, so that storing a segment allocates nothing once the slot has been used.
 void copy_fields(const TAnsiRecord& segment, std::int32_t count, std::string* fields, size_t size) {
     for (size_t i = 0; i < size; ++i) {
         bool kept = static_cast<std::int64_t>(i) <= count && i < segment.Fields.size();
-        fields[i] = kept ? segment.Fields[i] : std::string();
+        if (kept) {
+            fields[i] = segment.Fields[i];
+        } else {
+            fields[i].clear();
+        }
     }
 }
 
@@ -50,31 +55,6 @@ void copy_fields(const TAnsiRecord& segment, std::int32_t count, std::string* fi
 std::int64_t path_number(std::string_view text) { return DigitsValue(text, -1); }
 
 }  // namespace
-
-void ResponseStore::InitResponseStore() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        const SlotLayout& layout = kSlotLayouts[i];
-        switch (layout.texts) {
-            case 14: slots_[i] = make_record<14>(layout.count); break;
-            case 10: slots_[i] = make_record<10>(layout.count); break;
-            case 9: slots_[i] = make_record<9>(layout.count); break;
-            case 8: slots_[i] = make_record<8>(layout.count); break;
-            case 4: slots_[i] = make_record<4>(layout.count); break;
-            case 3: slots_[i] = make_record<3>(layout.count); break;
-            default: {
-                TSTCRecords records;
-                records.fill(make_record<14>(layout.count));
-                slots_[i] = records;
-            }
-        }
-    }
-    loops_ = {
-        {"2100A", 0, 2},  {"2200A", 2, 3},    {"2100B", 5, 1},   {"2200B", 6, 6},
-        {"2100C", 12, 1}, {"2100C_2", 13, 1}, {"2200C", 14, 12}, {"2000D", 26, 1},
-        {"2100D", 27, 1}, {"2000E", 28, 1},   {"2100E", 29, 1},  {"2200D", 30, 11},
-        {"2220D", 41, 5}, {"", 46, 1},
-    };
-}
 
 namespace {
 
@@ -96,6 +76,37 @@ auto record_of(Slot& slot, size_t index) {
 
 }  // namespace
 
+void ResponseStore::InitResponseStore() {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const SlotLayout& layout = kSlotLayouts[i];
+        switch (layout.texts) {
+            case 14: slots_[i] = make_record<14>(layout.count); break;
+            case 10: slots_[i] = make_record<10>(layout.count); break;
+            case 9: slots_[i] = make_record<9>(layout.count); break;
+            case 8: slots_[i] = make_record<8>(layout.count); break;
+            case 4: slots_[i] = make_record<4>(layout.count); break;
+            case 3: slots_[i] = make_record<3>(layout.count); break;
+            default: {
+                TSTCRecords records;
+                records.fill(make_record<14>(layout.count));
+                slots_[i] = records;
+            }
+        }
+    }
+    filled_records_.fill(0);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        auto [count, fields, size] = record_of(slots_[i], 0);
+        first_records_[i] = {*count, fields, size};
+    }
+    loops_ = {
+        {"2100A", 0, 2},  {"2200A", 2, 3},    {"2100B", 5, 1},   {"2200B", 6, 6},
+        {"2100C", 12, 1}, {"2100C_2", 13, 1}, {"2200C", 14, 12}, {"2000D", 26, 1},
+        {"2100D", 27, 1}, {"2000E", 28, 1},   {"2100E", 29, 1},  {"2200D", 30, 11},
+        {"2220D", 41, 5}, {"", 46, 1},
+    };
+}
+
+
 bool ResponseStore::valid_record(int slot, int index) const {
     if (slot < 0 || slot >= slot::kSlotCount || index < 0) return false;
     bool is_status = std::holds_alternative<TSTCRecords>(slots_[static_cast<size_t>(slot)]);
@@ -103,6 +114,7 @@ bool ResponseStore::valid_record(int slot, int index) const {
 }
 
 ResponseStore::RecordView ResponseStore::Record(int slot, int index) const {
+    if (index == 0 && slot >= 0 && slot < slot::kSlotCount) return first_records_[static_cast<size_t>(slot)];
     if (!valid_record(slot, index)) return {0, nullptr, 0};
     auto [count, fields, size] = record_of(slots_[static_cast<size_t>(slot)], static_cast<size_t>(index));
     return {*count, fields, size};
@@ -116,20 +128,22 @@ void ResponseStore::StoreStatus(int slot, int index, const TAnsiRecord& segment)
     if (!valid_record(slot, index)) return;
     auto [count, fields, size] = record_of(slots_[static_cast<size_t>(slot)], static_cast<size_t>(index));
     copy_fields(segment, *count, fields, size);
+    note_filled(slot, index);
+}
+
+void ResponseStore::note_filled(int slot, int index) {
+    int& filled = filled_records_[static_cast<size_t>(slot)];
+    if (index >= filled) filled = index + 1;
 }
 
 void ResponseStore::clear_slots(int first, int last) {
     for (int s = first; s <= last; ++s) {
-        std::visit(
-            [](auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, TSTCRecords>) {
-                    for (auto& record : value) record.Fields.fill(std::string());
-                } else {
-                    value.Fields.fill(std::string());
-                }
-            },
-            slots_[static_cast<size_t>(s)]);
+        int& filled = filled_records_[static_cast<size_t>(s)];
+        for (int index = 0; index < filled; ++index) {
+            auto [count, fields, size] = record_of(slots_[static_cast<size_t>(s)], static_cast<size_t>(index));
+            for (size_t i = 0; i < size; ++i) fields[i].clear();
+        }
+        filled = 0;
     }
 }
 
@@ -196,29 +210,32 @@ std::string ResponseStore::element_value(const RecordView& record, const Element
         path.element >= static_cast<std::int64_t>(record.size)) {
         return {};
     }
-    std::string value = record.fields[path.element];
+    std::string_view value = record.fields[path.element];
     if (path.component > 0) {
         int separator = reader_.ComponentSeparator();
         // Drop component - 1 leading components; once none is left the rest stays empty,
         // so a huge component number costs no more than the components there are.
         for (std::int64_t n = 1; n < path.component && !value.empty(); ++n) {
-            size_t at = separator == kNoDelimiter ? std::string::npos
+            size_t at = separator == kNoDelimiter ? std::string_view::npos
                                                   : value.find(static_cast<char>(separator));
-            value = at == std::string::npos ? std::string() : value.substr(at + 1);
+            value = at == std::string_view::npos ? std::string_view() : value.substr(at + 1);
         }
         if (separator != kNoDelimiter) {
             size_t at = value.find(static_cast<char>(separator));
-            if (at != std::string::npos) value.resize(at);
+            if (at != std::string_view::npos) value = value.substr(0, at);
         }
     }
-    return Trim(value);
+    return std::string(TrimmedView(value));
 }
 
 std::string ResponseStore::GetValue(std::string_view loop_name, std::string_view element_path) const {
+    return GetValue(loop_name, ParseElementPath(element_path));
+}
+
+std::string ResponseStore::GetValue(std::string_view loop_name, const ElementPath& path) const {
     auto loop = std::find_if(loops_.begin(), loops_.end(),
                              [&](const TLoopAssociationEntry& e) { return e.LoopName == loop_name; });
     if (loop == loops_.end()) return {};
-    ElementPath path = ParseElementPath(element_path);
     if (!path.valid || path.identifier.empty()) return {};
     for (int s = loop->FirstSlot; s < loop->FirstSlot + loop->SlotCount; ++s) {
         RecordView record = Record(s);

@@ -72,6 +72,9 @@ public:
     void ClearServiceLine();
 
     std::string GetValue(std::string_view loop_name, std::string_view element_path) const;
+    // The same with a path parsed once by ParseElementPath, for callers that read the same
+    // values for every response.
+    std::string GetValue(std::string_view loop_name, const ElementPath& path) const;
     // One value of an STC record by element path (the identifier of the path is ignored).
     std::string ReadStatusElement(const TSTCSegment& record, std::string_view element_path) const;
     // The same with a path parsed once by ParseElementPath, for callers that read the same
@@ -101,11 +104,17 @@ private:
                                     TSTCRecords>;
     bool valid_record(int slot, int index) const;
     void clear_slots(int first, int last);
+    void note_filled(int slot, int index);
     std::string element_value(const RecordView& record, const ElementPath& path) const;
 
     const X12Reader& reader_;
 
     std::array<SlotRecord, slot::kSlotCount> slots_;
+    // Record 0 of each slot, found once: the slots never change their record type.
+    std::array<RecordView, slot::kSlotCount> first_records_{};
+    // The records of each slot (from record 0) that may hold text since the slot was last
+    // cleared, so that clearing touches only those.
+    std::array<int, slot::kSlotCount> filled_records_{};
     std::vector<TLoopAssociationEntry> loops_;
 };
 

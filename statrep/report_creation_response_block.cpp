@@ -48,11 +48,11 @@ constexpr LabelledValue kClaimReferences[] = {
 
 }  // namespace
 
-std::string ReportWriter::value(std::string_view loop, std::string_view path) const {
-    return input_.Store().GetValue(loop, path);
+std::string ReportWriter::value(std::string_view loop, std::string_view path) {
+    return input_.Store().GetValue(loop, paths_.Get(path));
 }
 
-std::string ReportWriter::party_name(std::string_view loop) const {
+std::string ReportWriter::party_name(std::string_view loop) {
     std::string name = value(loop, "NM102") != "1"
                            ? value(loop, "NM103")
                            : FormatPersonName(value(loop, "NM103"), value(loop, "NM104"), value(loop, "NM105"));
@@ -75,8 +75,9 @@ void ReportWriter::source_lines(int kind) {
         if (kind == kKindStatusResponse) lines_.AddLine("Payer Contact: " + contact);
         if (kind == kKindAcknowledgement) lines_.AddLine("Information Source Contact: " + contact);
     }
+    static constexpr const char* kContactPaths[] = {"PER03", "PER04", "PER05", "PER06", "PER07", "PER08"};
     std::string per[9];
-    for (int i = 3; i <= 8; ++i) per[i] = value("2100A", "PER0" + std::to_string(i));
+    for (int i = 3; i <= 8; ++i) per[i] = value("2100A", kContactPaths[i - 3]);
     if (!per[3].empty()) lines_.AddLine(CommunicationNumberLine(per[3], per[4], per[5] == "EX" ? per[6] : ""));
     if (!per[5].empty() && per[5] != "EX") {
         lines_.AddLine(CommunicationNumberLine(per[5], per[6], per[7] == "EX" ? per[8] : ""));

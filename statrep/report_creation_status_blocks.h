@@ -12,6 +12,7 @@
 #include "statrep/input_file_handling_records.h"
 #include "statrep/report_creation_detail_blocks.h"
 #include "statrep/report_creation_line_buffer.h"
+#include "statrep/report_creation_path_cache.h"
 
 namespace statrep {
 
@@ -68,7 +69,7 @@ private:
                               std::size_t width, std::size_t continuation, LineBuffer& lines);
     // The description of the "Code:" line, chosen by the code list qualifier.
     std::string procedure_description(const std::string& qualifier, const std::string& code);
-    std::string service_value(std::string_view path) const { return input_.Store().GetValue("2220D", path); }
+    std::string service_value(std::string_view path) { return input_.Store().GetValue("2220D", paths_.Get(path)); }
 
     InputFileHandling& input_;
     CodeTables& tables_;
@@ -79,6 +80,7 @@ private:
     ElementPath stc10_path_;
     ElementPath stc11_path_;
     std::array<CompositePaths, 3> composites_;
+    ElementPathCache paths_;  // the paths of the service line block
 };
 
 }  // namespace statrep

@@ -10,6 +10,7 @@
 #include "statrep/input_file_handling.h"
 #include "statrep/report_creation_detail_blocks.h"
 #include "statrep/report_creation_line_buffer.h"
+#include "statrep/report_creation_path_cache.h"
 
 namespace statrep {
 
@@ -41,9 +42,9 @@ private:
     // (empty), (empty), the totals line and (empty) unless the kind has no totals, the end line.
     void closing(const char* scope, std::int64_t count, const std::string& end_line);
 
-    std::string value(std::string_view loop, std::string_view path) const;
+    std::string value(std::string_view loop, std::string_view path);
     // NM103 of an organisation, else the formatted person name; in the name column.
-    std::string party_name(std::string_view loop) const;
+    std::string party_name(std::string_view loop);
     void source_lines(int kind);
     void transmission_lines();
     void receiver_lines(int levelType);
@@ -56,6 +57,7 @@ private:
     std::ostream& output_;
     LineBuffer lines_;
     ReportDetailBlocks* details_;
+    ElementPathCache paths_;
 
     int level_type_ = 0;
     int interchanges_ = 0;           // interchanges seen in the file

@@ -3,10 +3,14 @@
 // claim records it is about, and helpers that pick segments out of an output.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "conversion_harness.h"
+#include "x12_checker.h"
 
 namespace profconv_test {
 
@@ -44,6 +48,34 @@ inline std::string lines_starting_with(const std::string& output, std::initializ
         start = end + 1;
     }
     return picked;
+}
+
+
+// One golden family case: a file and batch header of the given X12 version and batch type
+// followed by the family's claims, compared with tests/profconv/golden/<name>.txt.
+struct GoldenCase {
+    const char* name;
+    const char* x12_version;
+    const char* batch_type;
+    const char* claims;
+};
+
+inline void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class GoldenFamily : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    // Converts the case, requires success, compares with its golden file and checks the X12.
+    void expect_matches_golden() const {
+        const GoldenCase& c = GetParam();
+        ConversionResult result = convert_fixture(file_and_batch_header(c.x12_version, c.batch_type) + c.claims);
+        ASSERT_EQ(result.exit_code, 0) << result.errors;
+        expect_golden(c.name, output_lines(result.output));
+        EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
+    }
+};
+
+inline std::string golden_case_name(const ::testing::TestParamInfo<GoldenCase>& info) {
+    return info.param.name;
 }
 
 }  // namespace profconv_test

@@ -60,26 +60,14 @@ GC0 | 11=M
 XA0 | 24=00000045000
 )";
 
-struct GoldenCase {
-    const char* name;
-    const char* x12_version;
-    const char* claims;
-};
+class ConditionsAndDiagnosesGolden : public GoldenFamily {};
 
-class ConditionsAndDiagnosesGolden : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(ConditionsAndDiagnosesGolden, MatchesGoldenAndIsWellFormed) {
-    const GoldenCase& c = GetParam();
-    ConversionResult result = convert_fixture(file_and_batch_header(c.x12_version) + c.claims);
-    ASSERT_EQ(result.exit_code, 0) << result.errors;
-    expect_golden(c.name, output_lines(result.output));
-    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
-}
+TEST_P(ConditionsAndDiagnosesGolden, MatchesGoldenAndIsWellFormed) { expect_matches_golden(); }
 
 INSTANTIATE_TEST_SUITE_P(Families, ConditionsAndDiagnosesGolden,
-                         ::testing::Values(GoldenCase{"conditions_diagnoses_5010", "005010", kClaims5010},
-                                           GoldenCase{"conditions_diagnoses_4010", "004010", kClaims4010}),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(GoldenCase{"conditions_diagnoses_5010", "005010", "100", kClaims5010},
+                                           GoldenCase{"conditions_diagnoses_4010", "004010", "100", kClaims4010}),
+                         golden_case_name);
 
 // A record specification may give the diagnosis fields any width, and fields may share
 // columns: here all twelve 5010 diagnosis codes read one 600-character field. The HI

@@ -176,22 +176,9 @@ TEST(PatientWeight, SearchOrderAndValues) {
     }
 }
 
-struct GoldenCase {
-    const char* name;
-    const char* x12_version;
-    const char* batch_type;
-    const char* claims;
-};
+class SubscriberPatientGolden : public GoldenFamily {};
 
-class SubscriberPatientGolden : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(SubscriberPatientGolden, MatchesGoldenAndIsWellFormed) {
-    const GoldenCase& c = GetParam();
-    ConversionResult result = convert_fixture(file_and_batch_header(c.x12_version, c.batch_type) + c.claims);
-    ASSERT_EQ(result.exit_code, 0) << result.errors;
-    expect_golden(c.name, output_lines(result.output));
-    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
-}
+TEST_P(SubscriberPatientGolden, MatchesGoldenAndIsWellFormed) { expect_matches_golden(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Families, SubscriberPatientGolden,
@@ -200,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"subscriber_patient_4010", "004010", "100", kClaims4010},
                       GoldenCase{"subscriber_patient_dental_4010", "004010", "200", kClaimsDental4010},
                       GoldenCase{"subscriber_patient_dental_5010_a1", "005010A1", "200", kClaimsDental5010}),
-    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+    golden_case_name);
 
 }  // namespace
 }  // namespace profconv_test
