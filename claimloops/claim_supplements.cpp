@@ -2,6 +2,7 @@
 #include <string>
 
 #include "claimloops/claim_information.h"
+#include "claimloops/contract_information.h"
 #include "claimloops/field_tests.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
@@ -52,20 +53,7 @@ void CN1_2300(ConverterContext& ctx) {
     emc::FieldValue value;
     ctx.field(emc::CA0, 0, 33, value);
     if (is_blank(value.slice(0, 1))) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
-    seg.begin("CN1");
-    seg.elementf("%2.2s", value.c_str());
-    ctx.field(emc::CA0, 0, 34, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(emc::CA0, 0, 35, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(emc::CA0, 0, 36, value);
-    seg.element(value.view());
-    ctx.field(emc::CA0, 0, 37, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(emc::CA0, 0, 38, value);
-    seg.element(value.view());
-    ctx.emit(1, 5);
+    write_contract_information(ctx, emc::CA0, 33);
 }
 
 void AMT_2300_claim_amounts(ConverterContext& ctx) {

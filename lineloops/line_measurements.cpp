@@ -1,4 +1,5 @@
 // QTY, MEA and CN1 of a service line: counts, test results and contract information.
+#include "claimloops/contract_information.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/service_line.h"
@@ -66,20 +67,7 @@ void CN1_2400(ConverterContext& ctx) {
     emc::FieldValue value;
     ctx.field(emc::FB1, 0, 29, value);
     if (value.empty()) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
-    seg.begin("CN1");
-    seg.elementf("%2.2s", value.c_str());
-    ctx.field(emc::FB1, 0, 30, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(emc::FB1, 0, 31, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(emc::FB1, 0, 32, value);
-    seg.element(value.view());
-    ctx.field(emc::FB1, 0, 33, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(emc::FB1, 0, 34, value);
-    seg.element(value.view());
-    ctx.emit(1, 5);
+    claimloops::write_contract_information(ctx, emc::FB1, 29);
 }
 
 }  // namespace lineloops
