@@ -50,6 +50,25 @@ void copy_fields(const TAnsiRecord& segment, std::int32_t count, std::string* fi
     }
 }
 
+// Equality of the short texts GetValue compares (segment identifiers and qualifiers): no
+// library call for a few bytes.
+bool same_short_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = a.size(); i > 0; --i) {
+        if (a[i - 1] != b[i - 1]) return false;
+    }
+    return true;
+}
+
+// A name of up to seven characters and its length in one number, so that finding a loop
+// compares numbers; a longer name gives 0, which no loop name packs to.
+std::uint64_t packed_loop_name(std::string_view name) {
+    if (name.size() > 7) return 0;
+    std::uint64_t packed = name.size() + 1;
+    for (char c : name) packed = (packed << 8) | static_cast<unsigned char>(c);
+    return packed;
+}
+
 // The number of a path part, made only of digits; -1 when it is empty or holds any other
 // character (the path is then not valid). Huge numbers saturate.
 std::int64_t path_number(std::string_view text) { return DigitsValue(text, -1); }
@@ -104,6 +123,8 @@ void ResponseStore::InitResponseStore() {
         {"2100D", 27, 1}, {"2000E", 28, 1},   {"2100E", 29, 1},  {"2200D", 30, 11},
         {"2220D", 41, 5}, {"", 46, 1},
     };
+    packed_loop_names_.clear();
+    for (const TLoopAssociationEntry& entry : loops_) packed_loop_names_.push_back(packed_loop_name(entry.LoopName));
 }
 
 
@@ -233,13 +254,24 @@ std::string ResponseStore::GetValue(std::string_view loop_name, std::string_view
 }
 
 std::string ResponseStore::GetValue(std::string_view loop_name, const ElementPath& path) const {
-    auto loop = std::find_if(loops_.begin(), loops_.end(),
-                             [&](const TLoopAssociationEntry& e) { return e.LoopName == loop_name; });
-    if (loop == loops_.end()) return {};
+    return GetValue(FindLoop(loop_name), path);
+}
+
+const TLoopAssociationEntry* ResponseStore::FindLoop(std::string_view loop_name) const {
+    const std::uint64_t packed = packed_loop_name(loop_name);
+    if (packed == 0) return nullptr;
+    for (size_t i = 0; i < packed_loop_names_.size(); ++i) {
+        if (packed_loop_names_[i] == packed) return &loops_[i];
+    }
+    return nullptr;
+}
+
+std::string ResponseStore::GetValue(const TLoopAssociationEntry* loop, const ElementPath& path) const {
+    if (!loop) return {};
     if (!path.valid || path.identifier.empty()) return {};
     for (int s = loop->FirstSlot; s < loop->FirstSlot + loop->SlotCount; ++s) {
-        RecordView record = Record(s);
-        if (!record.fields || record.fields[0] != path.identifier) continue;
+        const RecordView& record = first_records_[static_cast<size_t>(s)];
+        if (!record.fields || !same_short_text(record.fields[0], path.identifier)) continue;
         bool matches = true;
         for (size_t k = 1; k <= path.qualifiers.size() && matches; ++k) {
             const std::string& qualifier = path.qualifiers[k - 1];
@@ -247,7 +279,7 @@ std::string ResponseStore::GetValue(std::string_view loop_name, const ElementPat
                 k >= record.size) {
                 continue;
             }
-            matches = record.fields[k] == qualifier;
+            matches = same_short_text(record.fields[k], qualifier);
         }
         if (matches) return element_value(record, path);
     }

@@ -75,6 +75,10 @@ public:
     // The same with a path parsed once by ParseElementPath, for callers that read the same
     // values for every response.
     std::string GetValue(std::string_view loop_name, const ElementPath& path) const;
+    // The entry of a loop name (nullptr for a name of no loop), and GetValue with the loop
+    // found already; the entry stays valid until the next InitResponseStore.
+    const TLoopAssociationEntry* FindLoop(std::string_view loop_name) const;
+    std::string GetValue(const TLoopAssociationEntry* loop, const ElementPath& path) const;
     // One value of an STC record by element path (the identifier of the path is ignored).
     std::string ReadStatusElement(const TSTCSegment& record, std::string_view element_path) const;
     // The same with a path parsed once by ParseElementPath, for callers that read the same
@@ -116,6 +120,8 @@ private:
     // cleared, so that clearing touches only those.
     std::array<int, slot::kSlotCount> filled_records_{};
     std::vector<TLoopAssociationEntry> loops_;
+    // The loop names packed into numbers for FindLoop, in the order of loops_.
+    std::vector<std::uint64_t> packed_loop_names_;
 };
 
 // The level order of the loop names: true when level a is at or above level b.

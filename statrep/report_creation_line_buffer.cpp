@@ -4,17 +4,20 @@
 namespace statrep {
 
 void LineBuffer::EndLine() {
-    slots_[index_] += kReportLineEnd;
+    block_ += kReportLineEnd;
     ++index_;
-    if (index_ == slots_.size()) FlushLines();
+    if (index_ == kLineBufferSlots) FlushLines();
 }
 
 void LineBuffer::FlushLines() {
-    std::size_t last = index_ < slots_.size() ? index_ : slots_.size() - 1;
-    for (std::size_t i = 0; i <= last; ++i) {
-        output_ << slots_[i];
-        slots_[i].clear();
+    // Pieces under 1 KiB: a file stream hands a larger write straight to the system, one
+    // call per block, where smaller ones gather in its buffer.
+    constexpr std::size_t kPiece = 1000;
+    for (std::size_t at = 0; at < block_.size(); at += kPiece) {
+        std::size_t length = block_.size() - at < kPiece ? block_.size() - at : kPiece;
+        output_.write(block_.data() + at, static_cast<std::streamsize>(length));
     }
+    block_.clear();
     index_ = 0;
 }
 

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace statrep {
 
@@ -15,10 +14,10 @@ inline constexpr const char* kReportLineEnd = "\r\n";
 
 class LineBuffer {
 public:
-    explicit LineBuffer(std::ostream& output) : output_(output), slots_(kLineBufferSlots) {}
+    explicit LineBuffer(std::ostream& output) : output_(output) {}
 
     // Adds text to the line being built in the slot at the write index.
-    void Append(std::string_view text) { slots_[index_] += text; }
+    void Append(std::string_view text) { block_ += text; }
     // Ends the line being built and moves to the next slot. When no slot is left the lines
     // so far are written out first, so a block of any length keeps its order.
     void EndLine();
@@ -33,7 +32,9 @@ public:
 
 private:
     std::ostream& output_;
-    std::vector<std::string> slots_;
+    // The lines of the slots one after the other, each with its line end, then the line
+    // being built: written out in one pass, its storage kept for the next block.
+    std::string block_;
     std::size_t index_ = 0;
 };
 

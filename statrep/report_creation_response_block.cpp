@@ -49,7 +49,7 @@ constexpr LabelledValue kClaimReferences[] = {
 }  // namespace
 
 std::string ReportWriter::value(std::string_view loop, std::string_view path) {
-    return input_.Store().GetValue(loop, paths_.Get(path));
+    return values_.Value(loop, path);
 }
 
 std::string ReportWriter::party_name(std::string_view loop) {

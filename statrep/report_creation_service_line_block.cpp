@@ -21,7 +21,11 @@ constexpr std::size_t kCodeLineContinuation = 19;
 
 void StatusBlocks::WriteCodeLine(std::string_view label, std::string_view code, std::string_view description,
                                  LineBuffer& lines) {
-    WrappedText wrapped = WrapText(description, kCodeLineWidth);
+    code_line(label, code, WrapText(description, kCodeLineWidth), lines);
+}
+
+void StatusBlocks::code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
+                             LineBuffer& lines) {
     lines.AddLine("  " + PadRight(label, 9) + PadLeft(code, 5) + " - " + wrapped.lines[0]);
     // More than ten lines count as ten: the wrapper has dropped the rest.
     for (int i = 1; i < wrapped.LineCount(); ++i) {
@@ -50,22 +54,25 @@ void StatusBlocks::WriteServiceLineBlock(int number, LineBuffer& lines) {
     if (!date.empty()) lines.AddLine("  Service Line Date:                " + FormatX12Date(date));
 
     std::string qualifier = service_value("SVC01-1");
-    WriteCodeLine("Type:", qualifier, tables_.LookupStatusCode(StatusCodeType::kCodeList, qualifier), lines);
+    code_line("Type:", qualifier,
+              wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kCodeList, qualifier), kCodeLineWidth), lines);
     std::string code = service_value("SVC01-2");
-    WriteCodeLine("Code:", code, procedure_description(qualifier, code), lines);
+    code_line("Code:", code, wraps_.Get(procedure_description(qualifier, code), kCodeLineWidth), lines);
     int position = 1;
     for (const char* path : kModifierPaths) {
         std::string modifier = service_value(path);
         if (!modifier.empty()) {
             char label[16];
             std::snprintf(label, sizeof label, "Mod #%d:", position);
-            WriteCodeLine(label, modifier, tables_.LookupCodeDescription(kModifierTable, modifier), lines);
+            code_line(label, modifier,
+                      wraps_.Get(tables_.LookupCodeDescription(kModifierTable, modifier), kCodeLineWidth), lines);
         }
         ++position;
     }
     std::string revenue = service_value("SVC04");
     if (!revenue.empty()) {
-        WriteCodeLine("Rev Code:", revenue, tables_.LookupCodeDescription(kRevenueTable, revenue), lines);
+        code_line("Rev Code:", revenue,
+                  wraps_.Get(tables_.LookupCodeDescription(kRevenueTable, revenue), kCodeLineWidth), lines);
     }
 
     // A charge or payment that is no number still leaves its line, holding the indentation.

@@ -44,7 +44,8 @@ StatusBlocks::StatusBlocks(InputFileHandling& input, CodeTables& tables)
       action_path_(ParseElementPath("STC03")),
       stc10_path_(ParseElementPath("STC10-1")),
       stc11_path_(ParseElementPath("STC11-1")),
-      composites_{composite_paths("STC01"), composite_paths("STC10"), composite_paths("STC11")} {
+      composites_{composite_paths("STC01"), composite_paths("STC10"), composite_paths("STC11")},
+      values_(input.Store()) {
     for (std::size_t i = 0; i < kHeaderValues; ++i) header_paths_[i] = ParseElementPath(kHeaderPaths[i]);
 }
 
@@ -59,10 +60,8 @@ StatusBlockLayout StatusBlockLayoutOf(std::string_view level) {
     return {"", 61};
 }
 
-void StatusBlocks::wrapped_lines(std::string_view indentation, const std::string& first,
-                                 std::string_view description, std::size_t width, std::size_t continuation,
-                                 LineBuffer& lines) {
-    WrappedText wrapped = WrapText(description, width);
+void StatusBlocks::wrapped_lines(std::string_view indentation, const std::string& first, const WrappedText& wrapped,
+                                 std::size_t continuation, LineBuffer& lines) {
     lines.Append(indentation);
     lines.Append(first);
     lines.AddLine(wrapped.lines[0]);
@@ -99,8 +98,8 @@ void StatusBlocks::status_header(const std::string& heading, const std::string* 
         if (!is_blank(issue)) lines.AddLine(issue);
     }
     if (!values[kMessage].empty()) {
-        wrapped_lines(indentation, "  Status Desc: ", values[kMessage], kStatusMessageWidth, kMessageContinuation,
-                      lines);
+        wrapped_lines(indentation, "  Status Desc: ", WrapText(values[kMessage], kStatusMessageWidth),
+                      kMessageContinuation, lines);
     }
 }
 
@@ -151,7 +150,7 @@ void StatusBlocks::WriteStatusComposite(int number, const TSTCSegment& record, s
 
     std::string category = store.ReadStatusElement(record, paths.category);
     wrapped_lines(layout.indentation, "  Category:" + PadLeft(category, 4) + " - ",
-                  tables_.LookupStatusCode(StatusCodeType::kCategory, category), layout.description_width,
+                  wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kCategory, category), layout.description_width),
                   kCompositeContinuation, lines);
 
     std::string status = store.ReadStatusElement(record, paths.status);
@@ -162,14 +161,14 @@ void StatusBlocks::WriteStatusComposite(int number, const TSTCSegment& record, s
                       (qualifier == "RX" ? kRxStatusDescription : kUnknownStatusCodeType));
     } else {
         wrapped_lines(layout.indentation, "  Status:  " + PadLeft(status, 4) + " - ",
-                      tables_.LookupStatusCode(StatusCodeType::kStatus, status), layout.description_width,
+                      wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kStatus, status), layout.description_width),
                       kCompositeContinuation, lines);
     }
 
     std::string entity = store.ReadStatusElement(record, paths.entity);
     if (entity.empty()) return;
     wrapped_lines(layout.indentation, "  Entity:  " + PadLeft(entity, 4) + " - ",
-                  tables_.LookupStatusCode(StatusCodeType::kEntity, entity), layout.description_width,
+                  wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kEntity, entity), layout.description_width),
                   kCompositeContinuation, lines);
 }
 

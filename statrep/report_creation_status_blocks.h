@@ -12,7 +12,8 @@
 #include "statrep/input_file_handling_records.h"
 #include "statrep/report_creation_detail_blocks.h"
 #include "statrep/report_creation_line_buffer.h"
-#include "statrep/report_creation_path_cache.h"
+#include "statrep/report_creation_store_queries.h"
+#include "statrep/report_creation_wrap_cache.h"
 
 namespace statrep {
 
@@ -63,13 +64,16 @@ private:
     // The heading and the date, amount, payment and message lines of one STC.
     void status_header(const std::string& heading, const std::string* values, StatusBlockLayout layout,
                        LineBuffer& lines);
-    // `first` + line 1 of `description` wrapped at `width`, further lines after `continuation`
-    // blanks; every line with the indentation before it.
-    static void wrapped_lines(std::string_view indentation, const std::string& first, std::string_view description,
-                              std::size_t width, std::size_t continuation, LineBuffer& lines);
+    // `first` + line 1 of the wrapped text, further lines after `continuation` blanks; every
+    // line with the indentation before it.
+    static void wrapped_lines(std::string_view indentation, const std::string& first, const WrappedText& wrapped,
+                              std::size_t continuation, LineBuffer& lines);
+    // The code line of WriteCodeLine with the description's wrapping.
+    static void code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
+                          LineBuffer& lines);
     // The description of the "Code:" line, chosen by the code list qualifier.
     std::string procedure_description(const std::string& qualifier, const std::string& code);
-    std::string service_value(std::string_view path) { return input_.Store().GetValue("2220D", paths_.Get(path)); }
+    std::string service_value(std::string_view path) { return values_.Value("2220D", path); }
 
     InputFileHandling& input_;
     CodeTables& tables_;
@@ -80,7 +84,8 @@ private:
     ElementPath stc10_path_;
     ElementPath stc11_path_;
     std::array<CompositePaths, 3> composites_;
-    ElementPathCache paths_;  // the paths of the service line block
+    StoreQueries values_;  // the values of the service line block
+    WrappedDescriptionCache wraps_;
 };
 
 }  // namespace statrep

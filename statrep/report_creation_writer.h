@@ -10,7 +10,7 @@
 #include "statrep/input_file_handling.h"
 #include "statrep/report_creation_detail_blocks.h"
 #include "statrep/report_creation_line_buffer.h"
-#include "statrep/report_creation_path_cache.h"
+#include "statrep/report_creation_store_queries.h"
 
 namespace statrep {
 
@@ -18,7 +18,7 @@ class ReportWriter : public EnvelopeHooks {
 public:
     // `details` writes the status and service line blocks; without it they are left out.
     ReportWriter(InputFileHandling& input, std::ostream& output, ReportDetailBlocks* details)
-        : input_(input), output_(output), lines_(output), details_(details) {}
+        : input_(input), output_(output), lines_(output), details_(details), values_(input.Store()) {}
 
     void InterchangeStart() override;
     void GroupStart() override;
@@ -57,7 +57,7 @@ private:
     std::ostream& output_;
     LineBuffer lines_;
     ReportDetailBlocks* details_;
-    ElementPathCache paths_;
+    StoreQueries values_;
 
     int level_type_ = 0;
     int interchanges_ = 0;           // interchanges seen in the file
