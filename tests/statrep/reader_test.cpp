@@ -152,6 +152,45 @@ TEST_P(ReaderCases, Trace) { EXPECT_EQ(trace_text(GetParam().content), GetParam(
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderCases, ::testing::ValuesIn(reader_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Filler segments ("REF*XX*FFF...~") of exactly `length` bytes in all, each element at
+// most 200 characters.
+std::string filler_segments(size_t length) {
+    std::string text;
+    auto segment = [&](size_t bytes) { text += "REF*XX*" + std::string(bytes - 8, 'F') + "~"; };
+    while (length > 418) {
+        segment(200);
+        length -= 200;
+    }
+    if (length > 209) {
+        segment(length / 2);
+        length -= length / 2;
+    }
+    if (length > 0) segment(length);
+    return text;
+}
+
+// The reader works through the file in blocks of 64 KiB: the element limits and the text
+// of a long element are the same wherever the element falls against a block boundary.
+TEST(ReaderBlocks, LongElementsReadTheSameAcrossBlockBoundaries) {
+    constexpr size_t kBlock = 64 * 1024;
+    const std::string head = "NM1*QC*1*";
+    for (size_t before_boundary : {0, 1, 2, 9, 100, 255, 256, 257, 300}) {
+        size_t element_start = kBlock - before_boundary;
+        std::string prefix = kIsa5010 + filler_segments(element_start - kIsa5010.size() - head.size()) + head;
+        ASSERT_EQ(prefix.size(), element_start);
+        std::string accepted = trace_text(prefix + k256 + "~IEA*1~");
+        EXPECT_TRUE(accepted.size() > k256.size() &&
+                    accepted.compare(accepted.size() - (k256.size() + 15), std::string::npos,
+                                     "NM1/QC/1/" + k256 + " IEA/1") == 0)
+            << "element starting " << before_boundary << " bytes before the boundary";
+        std::string refused = trace_text(prefix + k256 + "B~IEA*1~");
+        const std::string overflow = "!24 Character count overflow: Segment NM1 ; Field 3";
+        EXPECT_TRUE(refused.size() >= overflow.size() &&
+                    refused.compare(refused.size() - overflow.size(), std::string::npos, overflow) == 0)
+            << "element starting " << before_boundary << " bytes before the boundary";
+    }
+}
+
 TEST(ReaderFixtures, EveryFixtureReadsToItsLastIea) {
     struct Case {
         const char* file;
