@@ -1,6 +1,7 @@
 // The bundled sample input (samples/trans.fixture) through the claim-level loops: every
 // claim gets its subscriber level, a patient level when the patient is not the subscriber,
-// its CLM and, for the professional claims, its diagnoses; the output is well formed.
+// its CLM and, for the professional claims, its diagnoses; the output is well formed. The
+// family practice's equipment line carries its certification and condition segments.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,18 +24,34 @@ TEST(SampleClaims, EveryClaimHasItsSubscriberPatientAndClaimHead) {
     ASSERT_EQ(result.exit_code, 0) << result.errors;
     EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
 
-    // Seven claims; three patients (relationships 19, 01, 19) are not the subscriber.
-    EXPECT_EQ(count_lines(lines_starting_with(result.output, {"CLM*"})), 7u);
+    // Eight claims; three patients (relationships 19, 01, 19) are not the subscriber.
+    EXPECT_EQ(count_lines(lines_starting_with(result.output, {"CLM*"})), 8u);
     std::string hierarchy = lines_starting_with(result.output, {"HL*"});
     size_t subscribers = 0, patients = 0;
     for (size_t at = 0; (at = hierarchy.find("*22*", at)) != std::string::npos; ++at) ++subscribers;
     for (size_t at = 0; (at = hierarchy.find("*23*", at)) != std::string::npos; ++at) ++patients;
-    EXPECT_EQ(subscribers, 7u);
+    EXPECT_EQ(subscribers, 8u);
     EXPECT_EQ(patients, 3u);
     EXPECT_EQ(count_lines(lines_starting_with(result.output, {"PAT*"})), 3u);
-    // The five professional claims carry diagnosis codes; the two dental claims none.
+    // The six professional claims carry diagnosis codes; the two dental claims none.
     EXPECT_EQ(lines_starting_with(result.output, {"HI*"}),
-              "HI*BK>J029*BF>R509\nHI*BK>E119*BF>I10\nHI*BK>M5450*BF>M6283\nHI*BK>S134XXA*BF>M542\nHI*BK>M1711\n");
+              "HI*BK>J029*BF>R509\nHI*BK>E119*BF>I10\nHI*BK>M5450*BF>M6283\nHI*BK>J441*BF>R0602\n"
+              "HI*BK>S134XXA*BF>M542\nHI*BK>M1711\n");
+}
+
+// The nebulizer line: an initial certificate for twelve months (CR3), "on file" answered yes
+// and "replacement item" answered no (the two CRC 09 segments, yes first), its therapy start
+// date. No other line of the sample has ambulance, spinal, equipment or oxygen data, so
+// these are the sample's only line certification and condition segments.
+TEST(SampleClaims, EquipmentLineCarriesItsCertificationAndConditions) {
+    ConversionResult result = convert_fixture(read_file(std::string(PROJECT_SOURCE_DIR) + "/samples/trans.fixture"));
+    ASSERT_EQ(result.exit_code, 0) << result.errors;
+    const std::string equipment_line =
+        "LX*3\nSV1*HC>E0570>NU*95*UN*1*12**1\nSV5*HC>E0570*DA*365**95\nCR3*I*MO*12\nCRC*09*Y*38\nCRC*09*N*ZV\n"
+        "DTP*472*D8*20240308\nDTP*463*D8*20240308\n";
+    EXPECT_NE(output_lines(result.output).find(equipment_line), std::string::npos) << output_lines(result.output);
+    EXPECT_EQ(lines_starting_with(result.output, {"CR1*", "CR2*", "CR3*", "CR5*", "CRC*"}),
+              "CR3*I*MO*12\nCRC*09*Y*38\nCRC*09*N*ZV\n");
 }
 
 }  // namespace
