@@ -226,7 +226,7 @@ ElementPath ParseElementPath(std::string_view path) {
     return result;
 }
 
-std::string ResponseStore::element_value(const RecordView& record, const ElementPath& path) const {
+std::string_view ResponseStore::element_view(const RecordView& record, const ElementPath& path) const {
     if (!path.valid || !record.fields || path.element > record.count ||
         path.element >= static_cast<std::int64_t>(record.size)) {
         return {};
@@ -246,7 +246,7 @@ std::string ResponseStore::element_value(const RecordView& record, const Element
             if (at != std::string_view::npos) value = value.substr(0, at);
         }
     }
-    return std::string(TrimmedView(value));
+    return TrimmedView(value);
 }
 
 std::string ResponseStore::GetValue(std::string_view loop_name, std::string_view element_path) const {
@@ -267,6 +267,10 @@ const TLoopAssociationEntry* ResponseStore::FindLoop(std::string_view loop_name)
 }
 
 std::string ResponseStore::GetValue(const TLoopAssociationEntry* loop, const ElementPath& path) const {
+    return std::string(GetValueView(loop, path));
+}
+
+std::string_view ResponseStore::GetValueView(const TLoopAssociationEntry* loop, const ElementPath& path) const {
     if (!loop) return {};
     if (!path.valid || path.identifier.empty()) return {};
     for (int s = loop->FirstSlot; s < loop->FirstSlot + loop->SlotCount; ++s) {
@@ -281,7 +285,7 @@ std::string ResponseStore::GetValue(const TLoopAssociationEntry* loop, const Ele
             }
             matches = same_short_text(record.fields[k], qualifier);
         }
-        if (matches) return element_value(record, path);
+        if (matches) return element_view(record, path);
     }
     return {};
 }
@@ -292,8 +296,12 @@ std::string ResponseStore::ReadStatusElement(const TSTCSegment& record,
 }
 
 std::string ResponseStore::ReadStatusElement(const TSTCSegment& record, const ElementPath& path) const {
+    return std::string(ReadStatusElementView(record, path));
+}
+
+std::string_view ResponseStore::ReadStatusElementView(const TSTCSegment& record, const ElementPath& path) const {
     RecordView view{record.Count, record.Fields.data(), record.Fields.size()};
-    return element_value(view, path);
+    return element_view(view, path);
 }
 
 std::pair<const TSTCRecords*, std::string> ResponseStore::ReadStatusRecords(std::string_view level) const {

@@ -84,6 +84,10 @@ public:
     // The same with a path parsed once by ParseElementPath, for callers that read the same
     // elements of many records.
     std::string ReadStatusElement(const TSTCSegment& record, const ElementPath& path) const;
+    // The same values as GetValue and ReadStatusElement without a copy: the view points into
+    // the stored record and stays valid until the store next changes.
+    std::string_view GetValueView(const TLoopAssociationEntry* loop, const ElementPath& path) const;
+    std::string_view ReadStatusElementView(const TSTCSegment& record, const ElementPath& path) const;
 
     // The STC records of level "2200B", "2200C", "2200D" or "2220D" and the heading of the
     // status block; another level gives ten empty records and an empty heading.
@@ -109,7 +113,7 @@ private:
     bool valid_record(int slot, int index) const;
     void clear_slots(int first, int last);
     void note_filled(int slot, int index);
-    std::string element_value(const RecordView& record, const ElementPath& path) const;
+    std::string_view element_view(const RecordView& record, const ElementPath& path) const;
 
     const X12Reader& reader_;
 

@@ -52,11 +52,38 @@ std::string ReportWriter::value(std::string_view loop, std::string_view path) {
     return values_.Value(loop, path);
 }
 
+std::string_view ReportWriter::view(std::string_view loop, std::string_view path) {
+    return values_.View(loop, path);
+}
+
 std::string ReportWriter::party_name(std::string_view loop) {
     std::string name = value(loop, "NM102") != "1"
                            ? value(loop, "NM103")
                            : FormatPersonName(value(loop, "NM103"), value(loop, "NM104"), value(loop, "NM105"));
     return NameColumn(name);
+}
+
+std::size_t ReportWriter::append_party_name(std::string_view loop) {
+    if (view(loop, "NM102") != "1") {
+        // NameColumn of NM103 without building the column as a string.
+        std::string_view name = view(loop, "NM103");
+        if (name.size() < 30) {
+            lines_.Append(name);
+            lines_.AppendBlanks(6);
+            return name.size() + 6;
+        }
+        std::string column = PadRight(name, 36);
+        lines_.Append(column);
+        return column.size();
+    }
+    std::string column = party_name(loop);
+    lines_.Append(column);
+    return column.size();
+}
+
+void ReportWriter::labelled_line(std::string_view label, std::string_view text) {
+    lines_.Append(label);
+    lines_.AddLine(text);
 }
 
 void ReportWriter::status_block(std::string_view level) {
@@ -65,18 +92,27 @@ void ReportWriter::status_block(std::string_view level) {
 
 void ReportWriter::source_lines(int kind) {
     if (kind == kKindStatusResponse) {
-        lines_.AddLine("Payer ID: " + PadRight(value("2100A", "NM109"), 10) + " Payer Name: " + value("2100A", "NM103"));
+        lines_.Append("Payer ID: ");
+        lines_.Append(PadRight(view("2100A", "NM109"), 10));
+        labelled_line(" Payer Name: ", view("2100A", "NM103"));
     } else if (kind == kKindAcknowledgement) {
-        lines_.AddLine("Information Source ID: " + PadRight(value("2100A", "NM109"), 10) + " Name: " +
-                       value("2100A", "NM103"));
+        lines_.Append("Information Source ID: ");
+        lines_.Append(PadRight(view("2100A", "NM109"), 10));
+        labelled_line(" Name: ", view("2100A", "NM103"));
     }
-    std::string contact = value("2100A", "PER02");
+    std::string_view contact = view("2100A", "PER02");
     if (!contact.empty()) {
-        if (kind == kKindStatusResponse) lines_.AddLine("Payer Contact: " + contact);
-        if (kind == kKindAcknowledgement) lines_.AddLine("Information Source Contact: " + contact);
+        if (kind == kKindStatusResponse) labelled_line("Payer Contact: ", contact);
+        if (kind == kKindAcknowledgement) labelled_line("Information Source Contact: ", contact);
     }
     static constexpr const char* kContactPaths[] = {"PER03", "PER04", "PER05", "PER06", "PER07", "PER08"};
     std::string per[9];
+    if (view("2100A", kContactPaths[0]).empty() && view("2100A", kContactPaths[2]).empty() &&
+        view("2100A", kContactPaths[4]).empty()) {
+        // No communication number at all, the common case: no line to build.
+        lines_.AddLine("");
+        return;
+    }
     for (int i = 3; i <= 8; ++i) per[i] = value("2100A", kContactPaths[i - 3]);
     if (!per[3].empty()) lines_.AddLine(CommunicationNumberLine(per[3], per[4], per[5] == "EX" ? per[6] : ""));
     if (!per[5].empty() && per[5] != "EX") {
@@ -97,7 +133,9 @@ void ReportWriter::transmission_lines() {
 }
 
 void ReportWriter::receiver_lines(int levelType) {
-    lines_.AddLine("Receiver Name: " + party_name("2100B") + "  ID: " + value("2100B", "NM109"));
+    lines_.Append("Receiver Name: ");
+    append_party_name("2100B");
+    labelled_line("  ID: ", view("2100B", "NM109"));
     lines_.AddLine("");
     std::string trace = value("2200B", "TRN02");
     if (levelType != kLevelReceiver || trace.empty()) return;
@@ -115,19 +153,24 @@ void ReportWriter::receiver_lines(int levelType) {
 }
 
 void ReportWriter::provider_lines(int levelType) {
-    std::string name = "Provider Name: " + party_name("2100C");
-    const char* label = value("2100C", "NM108") == "XX" ? " NPI: " : "  ID: ";
-    lines_.AddLine(name + label + value("2100C", "NM109"));
-    std::string second_id = value("2100C_2", "NM109");
-    if (!second_id.empty()) lines_.AddLine(std::string(name.size(), ' ') + "  ID: " + second_id);
+    constexpr std::string_view kProviderLabel = "Provider Name: ";
+    lines_.Append(kProviderLabel);
+    const std::size_t name_width = kProviderLabel.size() + append_party_name("2100C");
+    const char* label = view("2100C", "NM108") == "XX" ? " NPI: " : "  ID: ";
+    labelled_line(label, view("2100C", "NM109"));
+    std::string_view second_id = view("2100C_2", "NM109");
+    if (!second_id.empty()) {
+        lines_.AppendBlanks(name_width);
+        labelled_line("  ID: ", second_id);
+    }
     lines_.AddLine("");
     std::string trace = value("2200C", "TRN02");
     if (levelType != kLevelProvider || trace.empty()) return;
     lines_.AddLine("Provider Info: ");
     lines_.AddLine("  Provider Trace #: " + trace);
     for (const LabelledValue& reference : kProviderReferences) {
-        std::string text = value("2200C", reference.path);
-        if (!text.empty()) lines_.AddLine(reference.label + text);
+        std::string_view text = view("2200C", reference.path);
+        if (!text.empty()) labelled_line(reference.label, text);
     }
     std::string accepted_amount = value("2200C", "AMT02*YU");
     if (!accepted_amount.empty()) lines_.AddLine(FormatAmount("  Total Accepted Amount: ", accepted_amount));
@@ -137,12 +180,19 @@ void ReportWriter::provider_lines(int levelType) {
 }
 
 void ReportWriter::person_line(std::string_view name_loop, std::string_view demographic_loop) {
-    std::string text = "  Name: " + party_name(name_loop);
-    std::string sex = value(demographic_loop, "DMG03");
-    if (!sex.empty()) text += "  Sex: " + sex;
-    std::string birth = value(demographic_loop, "DMG02");
-    if (!birth.empty()) text += "  DOB: " + FormatX12Date(birth);
-    lines_.AddLine(text);
+    lines_.Append("  Name: ");
+    append_party_name(name_loop);
+    std::string_view sex = view(demographic_loop, "DMG03");
+    if (!sex.empty()) {
+        lines_.Append("  Sex: ");
+        lines_.Append(sex);
+    }
+    std::string_view birth = view(demographic_loop, "DMG02");
+    if (!birth.empty()) {
+        lines_.Append("  DOB: ");
+        lines_.Append(FormatX12Date(birth));
+    }
+    lines_.EndLine();
 }
 
 void ReportWriter::claim_lines() {
@@ -153,24 +203,24 @@ void ReportWriter::claim_lines() {
         lines_.AddLine(loops.SubscriberIsPatient() ? "Subscriber/Patient:" : "Subscriber:");
     }
     person_line("2100D", "2000D");
-    std::string subscriber_id = value("2100D", "NM109");
-    if (!subscriber_id.empty()) lines_.AddLine("  Subscriber #: " + subscriber_id);
+    std::string_view subscriber_id = view("2100D", "NM109");
+    if (!subscriber_id.empty()) labelled_line("  Subscriber #: ", subscriber_id);
     lines_.AddLine("");
     if (!loops.SubscriberIsPatient()) {
         lines_.AddLine("Patient:");
         person_line("2100E", "2000E");
-        std::string member_id = value("2100E", "NM109");
-        if (!member_id.empty()) lines_.AddLine("  Member ID: " + member_id);
+        std::string_view member_id = view("2100E", "NM109");
+        if (!member_id.empty()) labelled_line("  Member ID: ", member_id);
         lines_.AddLine("");
     }
     lines_.AddLine("Claim:");
-    lines_.AddLine("  Trace #: " + value("2200D", "TRN02"));
+    labelled_line("  Trace #: ", view("2200D", "TRN02"));
     for (const LabelledValue& reference : kClaimReferences) {
-        std::string text = value("2200D", reference.path);
-        if (!text.empty()) lines_.AddLine(reference.label + text);
+        std::string_view text = view("2200D", reference.path);
+        if (!text.empty()) labelled_line(reference.label, text);
     }
-    std::string service_date = value("2200D", "DTP03");
-    if (!service_date.empty()) lines_.AddLine("  Service Date: " + FormatX12Date(service_date));
+    std::string_view service_date = view("2200D", "DTP03");
+    if (!service_date.empty()) labelled_line("  Service Date: ", FormatX12Date(service_date));
     status_block("2200D");
 }
 
@@ -180,8 +230,12 @@ void ReportWriter::WriteResponseBlock(int levelType) {
         line("");
     }
     const Envelope& envelope = input_.Envelopes();
-    lines_.AddLine(std::string("*** ") + level_word(levelType) + envelope.KindWord() + " # " +
-                   input_.Loops().ResponseNumber(levelType) + " ***");
+    lines_.Append("*** ");
+    lines_.Append(level_word(levelType));
+    lines_.Append(envelope.KindWord());
+    lines_.Append(" # ");
+    lines_.Append(input_.Loops().ResponseNumber(levelType));
+    lines_.AddLine(" ***");
     lines_.AddLine("");
     source_lines(envelope.TransactionKind());
     if (levelType == kLevelTransmission) transmission_lines();

@@ -2,6 +2,8 @@
 // amounts and message whenever they change, and one numbered entry per status composite.
 #include "statrep/report_creation_status_blocks.h"
 
+#include <charconv>
+
 #include "statrep/string_utilities.h"
 
 namespace statrep {
@@ -20,20 +22,27 @@ constexpr std::size_t kCompositeContinuation = 18;
 // Blanks before the further lines of a wrapped STC12 message.
 constexpr std::size_t kMessageContinuation = 15;
 
-bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string payment_method(const std::string& code) {
+std::string_view payment_method(std::string_view code) {
     if (code == "CHK") return "Check";
     if (code == "FWT") return "Wire";
     return code;
 }
 
 // " (Accepted)" or " (Rejected)" for claims and service lines, from STC03.
-const char* action_text(std::string_view level, const std::string& action) {
+const char* action_text(std::string_view level, std::string_view action) {
     if (level != "2200D" && level != "2220D") return "";
     if (action == "WQ") return " (Accepted)";
     if (action == "U") return " (Rejected)";
     return "";
+}
+
+// Appends `text`, trimmed, right aligned in `width` columns (as PadLeft does).
+void append_padded_left(std::string& line, std::string_view text, std::size_t width) {
+    text = TrimmedView(text);
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
 }
 
 }  // namespace
@@ -60,7 +69,7 @@ StatusBlockLayout StatusBlockLayoutOf(std::string_view level) {
     return {"", 61};
 }
 
-void StatusBlocks::wrapped_lines(std::string_view indentation, const std::string& first, const WrappedText& wrapped,
+void StatusBlocks::wrapped_lines(std::string_view indentation, std::string_view first, const WrappedText& wrapped,
                                  std::size_t continuation, LineBuffer& lines) {
     lines.Append(indentation);
     lines.Append(first);
@@ -68,33 +77,59 @@ void StatusBlocks::wrapped_lines(std::string_view indentation, const std::string
     // More than ten lines count as ten: the wrapper has dropped the rest.
     for (int i = 1; i < wrapped.LineCount(); ++i) {
         lines.Append(indentation);
-        lines.Append(std::string(continuation, ' '));
+        lines.AppendBlanks(continuation);
         lines.AddLine(wrapped.lines[static_cast<std::size_t>(i)]);
     }
 }
 
-void StatusBlocks::status_header(const std::string& heading, const std::string* values, StatusBlockLayout layout,
+void StatusBlocks::code_description_lines(std::string_view indentation, std::string_view label, std::string_view code,
+                                          const WrappedText& wrapped, LineBuffer& lines) {
+    scratch_.assign(label);
+    append_padded_left(scratch_, code, 4);
+    scratch_ += " - ";
+    wrapped_lines(indentation, scratch_, wrapped, kCompositeContinuation, lines);
+}
+
+void StatusBlocks::status_header(const std::string& heading, const std::string_view* values, StatusBlockLayout layout,
                                  LineBuffer& lines) {
-    const std::string indentation(layout.indentation);
+    const std::string_view indentation(layout.indentation);
     lines.AddLine("");
-    lines.AddLine(indentation + heading);
+    lines.Append(indentation);
+    lines.AddLine(heading);
     if (!values[kStatusDate].empty()) {
-        lines.AddLine(indentation + "  Status Date: " + FormatX12Date(values[kStatusDate]));
+        lines.Append(indentation);
+        lines.Append("  Status Date: ");
+        lines.AddLine(FormatX12Date(values[kStatusDate]));
     }
     if (!values[kSubmittedCharges].empty()) {
-        lines.AddLine(indentation + FormatAmount("  Total Submitted Charges: ", values[kSubmittedCharges]));
+        lines.Append(indentation);
+        lines.AddLine(FormatAmount("  Total Submitted Charges: ", values[kSubmittedCharges]));
     }
     if (!values[kPaymentAmount].empty()) {
-        std::string payment = indentation + FormatAmount("  Claim Payment Amt: ", values[kPaymentAmount]);
-        if (!values[kPaymentDate].empty()) payment += "   Payment Date: " + FormatX12Date(values[kPaymentDate]);
-        if (!values[kPaymentMethod].empty()) payment += "  Method: " + payment_method(values[kPaymentMethod]);
+        std::string& payment = scratch_;
+        payment.assign(indentation);
+        payment += FormatAmount("  Claim Payment Amt: ", values[kPaymentAmount]);
+        if (!values[kPaymentDate].empty()) {
+            payment += "   Payment Date: ";
+            payment += FormatX12Date(values[kPaymentDate]);
+        }
+        if (!values[kPaymentMethod].empty()) {
+            payment += "  Method: ";
+            payment += payment_method(values[kPaymentMethod]);
+        }
         if (!is_blank(payment)) lines.AddLine(payment);
         // Without an issue date the trace label opens the line, without indentation.
-        std::string issue;
+        std::string& issue = scratch_;
+        issue.clear();
         if (!values[kIssueDate].empty()) {
-            issue = indentation + "  Check Issue/EFT Eff Date: " + FormatX12Date(values[kIssueDate]);
+            issue += indentation;
+            issue += "  Check Issue/EFT Eff Date: ";
+            issue += FormatX12Date(values[kIssueDate]);
         }
-        if (!values[kTrace].empty()) issue += "  Check/EFT Trace #: " + values[kTrace];
+        if (!values[kTrace].empty()) {
+            issue += "  Check/EFT Trace #: ";
+            issue += values[kTrace];
+        }
         if (!is_blank(issue)) lines.AddLine(issue);
     }
     if (!values[kMessage].empty()) {
@@ -107,26 +142,27 @@ void StatusBlocks::WriteStatusBlock(std::string_view level, LineBuffer& lines) {
     const StatusBlockLayout layout = StatusBlockLayoutOf(level);
     const ResponseStore& store = input_.Store();
     auto [records, heading] = store.ReadStatusRecords(level);
-    std::string previous[kHeaderValues];
+    // Views into the STC records, which stay unchanged while the block is written.
+    std::string_view previous[kHeaderValues];
     int number = 1;
     for (const TSTCSegment& record : *records) {
         if (record.Fields[0].empty()) break;
-        std::string values[kHeaderValues];
+        std::string_view values[kHeaderValues];
         bool changed = false;
         for (std::size_t i = 0; i < kHeaderValues; ++i) {
-            values[i] = store.ReadStatusElement(record, header_paths_[i]);
+            values[i] = store.ReadStatusElementView(record, header_paths_[i]);
             if (!values[i].empty() && values[i] != previous[i]) changed = true;
         }
         if (changed) status_header(heading, values, layout, lines);
-        for (std::size_t i = 0; i < kHeaderValues; ++i) previous[i] = std::move(values[i]);
+        for (std::size_t i = 0; i < kHeaderValues; ++i) previous[i] = values[i];
 
         lines.AddLine("");
         WriteStatusComposite(number++, record, "STC01", level, lines);
-        if (!store.ReadStatusElement(record, stc10_path_).empty()) {
+        if (!store.ReadStatusElementView(record, stc10_path_).empty()) {
             lines.AddLine("");
             WriteStatusComposite(number++, record, "STC10", level, lines);
         }
-        if (!store.ReadStatusElement(record, stc11_path_).empty()) {
+        if (!store.ReadStatusElementView(record, stc11_path_).empty()) {
             lines.AddLine("");
             WriteStatusComposite(number++, record, "STC11", level, lines);
         }
@@ -145,31 +181,41 @@ void StatusBlocks::WriteStatusComposite(int number, const TSTCSegment& record, s
     const CompositePaths& paths = cached ? *cached : paths_of_other;
 
     lines.Append(layout.indentation);
-    lines.AddLine(input_.Envelopes().KindWord() + " #" + std::to_string(number) + ":" +
-                  action_text(level, store.ReadStatusElement(record, action_path_)));
+    lines.Append(input_.Envelopes().KindWord());
+    char number_text[24] = {' ', '#'};
+    char* end = std::to_chars(number_text + 2, number_text + sizeof number_text - 1, number).ptr;
+    *end++ = ':';
+    lines.Append(std::string_view(number_text, static_cast<std::size_t>(end - number_text)));
+    lines.AddLine(action_text(level, store.ReadStatusElementView(record, action_path_)));
 
-    std::string category = store.ReadStatusElement(record, paths.category);
-    wrapped_lines(layout.indentation, "  Category:" + PadLeft(category, 4) + " - ",
-                  wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kCategory, category), layout.description_width),
-                  kCompositeContinuation, lines);
+    std::string category(store.ReadStatusElementView(record, paths.category));
+    code_description_lines(layout.indentation, "  Category:", category,
+                           wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kCategory, category),
+                                      layout.description_width),
+                           lines);
 
-    std::string status = store.ReadStatusElement(record, paths.status);
-    std::string qualifier = store.ReadStatusElement(record, paths.qualifier);
+    std::string status(store.ReadStatusElementView(record, paths.status));
+    std::string_view qualifier = store.ReadStatusElementView(record, paths.qualifier);
     if (!qualifier.empty()) {
         lines.Append(layout.indentation);
-        lines.AddLine("  Status:  " + PadLeft(status, 4) + " - " +
-                      (qualifier == "RX" ? kRxStatusDescription : kUnknownStatusCodeType));
+        scratch_.assign("  Status:  ");
+        append_padded_left(scratch_, status, 4);
+        scratch_ += " - ";
+        lines.Append(scratch_);
+        lines.AddLine(qualifier == "RX" ? kRxStatusDescription : kUnknownStatusCodeType);
     } else {
-        wrapped_lines(layout.indentation, "  Status:  " + PadLeft(status, 4) + " - ",
-                      wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kStatus, status), layout.description_width),
-                      kCompositeContinuation, lines);
+        code_description_lines(layout.indentation, "  Status:  ", status,
+                               wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kStatus, status),
+                                          layout.description_width),
+                               lines);
     }
 
-    std::string entity = store.ReadStatusElement(record, paths.entity);
+    std::string entity(store.ReadStatusElementView(record, paths.entity));
     if (entity.empty()) return;
-    wrapped_lines(layout.indentation, "  Entity:  " + PadLeft(entity, 4) + " - ",
-                  wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kEntity, entity), layout.description_width),
-                  kCompositeContinuation, lines);
+    code_description_lines(layout.indentation, "  Entity:  ", entity,
+                           wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kEntity, entity),
+                                      layout.description_width),
+                           lines);
 }
 
 }  // namespace statrep

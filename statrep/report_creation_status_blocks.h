@@ -62,12 +62,16 @@ private:
     static CompositePaths composite_paths(std::string_view composite);
 
     // The heading and the date, amount, payment and message lines of one STC.
-    void status_header(const std::string& heading, const std::string* values, StatusBlockLayout layout,
+    void status_header(const std::string& heading, const std::string_view* values, StatusBlockLayout layout,
                        LineBuffer& lines);
     // `first` + line 1 of the wrapped text, further lines after `continuation` blanks; every
     // line with the indentation before it.
-    static void wrapped_lines(std::string_view indentation, const std::string& first, const WrappedText& wrapped,
+    static void wrapped_lines(std::string_view indentation, std::string_view first, const WrappedText& wrapped,
                               std::size_t continuation, LineBuffer& lines);
+    // The "  Category:", "  Status:  " or "  Entity:  " line of a composite: the code right
+    // aligned in four columns and its wrapped description.
+    void code_description_lines(std::string_view indentation, std::string_view label, std::string_view code,
+                                const WrappedText& wrapped, LineBuffer& lines);
     // The code line of WriteCodeLine with the description's wrapping.
     static void code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
                           LineBuffer& lines);
@@ -86,6 +90,7 @@ private:
     std::array<CompositePaths, 3> composites_;
     StoreQueries values_;  // the values of the service line block
     WrappedDescriptionCache wraps_;
+    std::string scratch_;  // a reused buffer for lines that are checked before they are written
 };
 
 }  // namespace statrep

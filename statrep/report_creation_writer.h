@@ -43,6 +43,12 @@ private:
     void closing(const char* scope, std::int64_t count, const std::string& end_line);
 
     std::string value(std::string_view loop, std::string_view path);
+    // The same value without a copy, valid until the next response is loaded.
+    std::string_view view(std::string_view loop, std::string_view path);
+    // Appends party_name(loop) to the line being built; gives its width.
+    std::size_t append_party_name(std::string_view loop);
+    // Adds the line label + text.
+    void labelled_line(std::string_view label, std::string_view text);
     // NM103 of an organisation, else the formatted person name; in the name column.
     std::string party_name(std::string_view loop);
     void source_lines(int kind);

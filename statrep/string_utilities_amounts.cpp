@@ -1,6 +1,7 @@
 // X12 decimal amounts as United States money text for the report (StringUtilities module).
 // The conversion is exact decimal arithmetic on the digits, so neither the machine's locale
 // nor floating-point rounding touches the result.
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -99,16 +100,22 @@ std::string MoneyText(std::int64_t ten_thousandths) {
     std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(ten_thousandths)
                                        : static_cast<std::uint64_t>(ten_thousandths);
     std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
-    std::string whole = std::to_string(cents / 100);
-    std::string grouped;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) grouped.push_back(',');
-        grouped.push_back(whole[i]);
+    // Built on the stack: at most 20 digits, 6 commas, the sign, "$" and ".CC".
+    char whole[24];
+    std::size_t digits = static_cast<std::size_t>(std::to_chars(whole, whole + sizeof whole, cents / 100).ptr - whole);
+    char text[48];
+    std::size_t length = 0;
+    if (negative && cents != 0) text[length++] = '-';
+    text[length++] = '$';
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0) text[length++] = ',';
+        text[length++] = whole[i];
     }
     unsigned fraction = static_cast<unsigned>(cents % 100);
-    std::string text = (negative && cents != 0 ? "-$" : "$") + grouped + "." +
-                       static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
-    return text;
+    text[length++] = '.';
+    text[length++] = static_cast<char>('0' + fraction / 10);
+    text[length++] = static_cast<char>('0' + fraction % 10);
+    return std::string(text, length);
 }
 
 std::string FormatAmount(std::string_view label, std::string_view text) {
@@ -116,8 +123,12 @@ std::string FormatAmount(std::string_view label, std::string_view text) {
     std::optional<std::int64_t> value = ParseMoneyValue(text);
     if (!value) return {};
     std::string money = MoneyText(*value);
-    if (money.size() < text.size()) money.insert(0, text.size() - money.size(), ' ');
-    return std::string(label) + money;
+    std::string result;
+    result.reserve(label.size() + (money.size() < text.size() ? text.size() : money.size()));
+    result += label;
+    if (money.size() < text.size()) result.append(text.size() - money.size(), ' ');
+    result += money;
+    return result;
 }
 
 }  // namespace statrep

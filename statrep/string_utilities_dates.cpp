@@ -6,20 +6,19 @@ namespace statrep {
 
 namespace {
 
-// "MM/DD/CCYY" of eight characters CCYYMMDD, or nothing when they are not a calendar date.
-std::optional<std::string> us_date(std::string_view digits) {
+// Writes "MM/DD/CCYY" of eight characters CCYYMMDD to the ten characters at `out`; false,
+// with nothing written, when they are not a calendar date.
+bool us_date(std::string_view digits, char* out) {
     std::int64_t year = DigitsValue(digits.substr(0, 4), -1);
     std::int64_t month = DigitsValue(digits.substr(4, 2), -1);
     std::int64_t day = DigitsValue(digits.substr(6, 2), -1);
     if (!IsCalendarDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day))) {
-        return std::nullopt;
+        return false;
     }
-    std::string text(digits.substr(4, 2));
-    text += "/";
-    text += digits.substr(6, 2);
-    text += "/";
-    text += digits.substr(0, 4);
-    return text;
+    const char text[10] = {digits[4], digits[5], '/', digits[6], digits[7], '/',
+                           digits[0], digits[1], digits[2], digits[3]};
+    for (int i = 0; i < 10; ++i) out[i] = text[i];
+    return true;
 }
 
 }  // namespace
@@ -33,12 +32,14 @@ bool IsCalendarDate(int year, int month, int day) {
 
 std::string FormatX12Date(std::string_view text) {
     if (text.size() != 8 && text.size() != 17) return {};
-    std::optional<std::string> first = us_date(text.substr(0, 8));
-    if (!first) return {};
-    if (text.size() == 17 && text.find('-') != std::string_view::npos) {
-        if (std::optional<std::string> second = us_date(text.substr(9, 8))) return *first + "-" + *second;
+    // "MM/DD/CCYY" or "MM/DD/CCYY-MM/DD/CCYY", built on the stack.
+    char formatted[21];
+    if (!us_date(text.substr(0, 8), formatted)) return {};
+    if (text.size() == 17 && text.find('-') != std::string_view::npos && us_date(text.substr(9, 8), formatted + 11)) {
+        formatted[10] = '-';
+        return std::string(formatted, sizeof formatted);
     }
-    return *first;
+    return std::string(formatted, 10);
 }
 
 }  // namespace statrep

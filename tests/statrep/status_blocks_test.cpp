@@ -5,8 +5,11 @@
 
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "statrep/report_creation_status_blocks.h"
+#include "statrep/report_creation_wrap_cache.h"
 #include "statrep/report_creation_writer.h"
 #include "tests/statrep/test_support.h"
 
@@ -248,6 +251,38 @@ TEST_F(StatusBlocksTest, AMissingCodeTableLeavesTheDescriptionEmpty) {
     tables_.missing[kModifierCodeTable.file] = true;
     std::string text = report("", "STC*A1:20~SVC*HC:99213:25*10~STC*A1:20~");
     EXPECT_NE(text.find("\r\n  Mod #1:     25 - \r\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace statrep
+
+namespace statrep {
+namespace {
+
+// The wrapped description cache finds recent texts by a few of their bytes and starts over
+// after many texts: every answer must still be the wrapping of the text asked for, whether
+// the text comes back, collides with another or was dropped by a restart.
+TEST(WrappedDescriptionCache, AlwaysGivesTheWrappingOfTheTextAskedFor) {
+    WrappedDescriptionCache cache;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2500; ++i) {
+        // Same length, same first and last bytes: only the middle tells them apart.
+        texts.push_back("Claim status " + std::to_string(10000 + i) +
+                        " pending further review of the submitted documentation end");
+    }
+    const std::size_t widths[] = {59, 61, 20};
+    for (std::size_t round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < texts.size(); i += 1 + round) {
+            for (std::size_t width : widths) {
+                // A copy in a fresh buffer: the cache must compare text, not addresses.
+                const std::string asked = texts[(i * 7) % texts.size()];
+                const WrappedText& got = cache.Get(asked, width);
+                const WrappedText expected = WrapText(asked, width);
+                ASSERT_EQ(got.count, expected.count) << asked << " width " << width;
+                ASSERT_EQ(got.lines, expected.lines) << asked << " width " << width;
+            }
+        }
+    }
 }
 
 }  // namespace
