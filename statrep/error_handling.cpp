@@ -18,10 +18,6 @@ std::string OutputFileFailed(const std::string& path) {
     return "Unable to create report output file '" + path + "'";
 }
 
-std::string ModeNotAvailable(const std::string& mode) {
-    return "Run mode " + mode + " is not available in this version of STATREP";
-}
-
 std::string Unexpected(const std::string& what) {
     return "STATREP ended on an unexpected error: " + what;
 }

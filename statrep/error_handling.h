@@ -24,7 +24,6 @@ enum ExitCode : int {
     kExitEndedPrematurely = 28,   // file ended inside a segment or an interchange header
     kExitImportSpecification = 30,// ANSI277.IMP cannot be loaded
     kExitUnexpected = 32,         // an unexpected exception ended the run
-    kExitModeNotAvailable = 40,   // the writer of the chosen run mode is not part of this build
 };
 
 inline constexpr const char* kErrorReportFileName = "ANSI277.ERR";
@@ -42,7 +41,6 @@ std::string InputFileMissing(const std::string& path);
 std::string InputDirectoryMissing(const std::string& path);
 std::string InputFileUnreadable(const std::string& path);
 std::string OutputFileFailed(const std::string& path);
-std::string ModeNotAvailable(const std::string& mode);
 std::string Unexpected(const std::string& what);
 }  // namespace messages
 

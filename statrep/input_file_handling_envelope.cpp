@@ -171,18 +171,4 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
     return result;
 }
 
-namespace {
-
-class ValidationHooks : public EnvelopeHooks {
-public:
-    int ResponseLoop() override { return 1; }
-};
-
-}  // namespace
-
-int ValidateEnvelopes(X12Reader& reader, Envelope& envelope) {
-    ValidationHooks hooks;
-    return WalkEnvelopes(reader, envelope, hooks);
-}
-
 }  // namespace statrep

@@ -83,8 +83,4 @@ public:
 // the hooks. Result 0, a reader or check result, or the response loop's result above 1.
 int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks);
 
-// The walk with a response loop that consumes nothing: validates the envelopes and skips
-// every accepted set to its SE. For run modes whose writer has not come yet.
-int ValidateEnvelopes(X12Reader& reader, Envelope& envelope);
-
 }  // namespace statrep

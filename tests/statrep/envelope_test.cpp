@@ -276,11 +276,18 @@ TEST(EnvelopeChecks, KindWords) {
               "Acknowledgement");
 }
 
-TEST(EnvelopeWalk, ValidateEnvelopesSkipsEverySet) {
+// A response loop that consumes nothing: the walk skips every accepted set to its SE.
+class SkippingHooks : public EnvelopeHooks {
+public:
+    int ResponseLoop() override { return 1; }
+};
+
+TEST(EnvelopeWalk, ResponseLoopThatConsumesNothingSkipsEverySet) {
     RunErrors errors;
     InputFileHandling input(errors);
     input.Reader().OpenInput(statrep_test::Fixture("status_5010_two_interchanges.x12"));
-    EXPECT_EQ(ValidateEnvelopes(input.Reader(), input.Envelopes()), 0);
+    SkippingHooks hooks;
+    EXPECT_EQ(WalkEnvelopes(input.Reader(), input.Envelopes(), hooks), 0);
     EXPECT_EQ(input.Reader().CurrentSegment().Fields[0], "IEA");
     EXPECT_EQ(input.Envelopes().TransactionSetControlNumber(), "0003");
 }
