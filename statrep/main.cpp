@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <fstream>
+#include <memory>
 
 #include "statrep/directory_listing_generation.h"
 #include "statrep/error_handling.h"
@@ -60,6 +61,10 @@ private:
     bool dir_all_ = false;
     bool import_ = false;
 
+    // The report and import outputs are written in large pieces: a few hundred system calls
+    // for a report of a hundred megabytes rather than one per eight kilobytes.
+    static constexpr std::size_t kOutputBufferSize = 256 * 1024;
+    std::unique_ptr<char[]> output_buffer_ = std::make_unique<char[]>(kOutputBufferSize);
     std::ofstream output_;
     bool output_open_ = false;
     bool status_table_open_ = false;
@@ -127,6 +132,8 @@ bool StatrepRun::open_input() {
 }
 
 bool StatrepRun::create_output() {
+    // The buffer must be given before the file is opened to take effect.
+    output_.rdbuf()->pubsetbuf(output_buffer_.get(), static_cast<std::streamsize>(kOutputBufferSize));
     output_.open(output_path_, std::ios::binary | std::ios::trunc);
     if (!output_) {
         fail(kExitOutputFailed, messages::OutputFileFailed(output_path_));

@@ -1,7 +1,14 @@
 // The report's line buffer: assembling a block and writing it out in order.
 #include "statrep/report_creation_line_buffer.h"
 
+#include "statrep/string_utilities.h"
+
 namespace statrep {
+
+void LineBuffer::AppendX12Date(std::string_view text) {
+    char formatted[kFormattedDateMax];
+    block_.append(formatted, FormatX12DateTo(text, formatted));
+}
 
 void LineBuffer::EndLine() {
     block_ += kReportLineEnd;

@@ -19,6 +19,8 @@ public:
     // Adds text to the line being built in the slot at the write index.
     void Append(std::string_view text) { block_ += text; }
     void AppendBlanks(std::size_t count) { block_.append(count, ' '); }
+    // Adds a CCYYMMDD date or CCYYMMDD-CCYYMMDD range as MM/DD/CCYY (nothing for another text).
+    void AppendX12Date(std::string_view text);
     // Ends the line being built and moves to the next slot. When no slot is left the lines
     // so far are written out first, so a block of any length keeps its order.
     void EndLine();

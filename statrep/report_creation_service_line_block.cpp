@@ -11,13 +11,24 @@ namespace statrep {
 
 namespace {
 
-// Modifier positions 1 to 4 are the components 3 to 6 of SVC01.
-constexpr const char* kModifierPaths[] = {"SVC01-3", "SVC01-4", "SVC01-5", "SVC01-6"};
-
 // Blanks before the further lines of a wrapped code description: "  " + label 9 + code 5 + " - ".
 constexpr std::size_t kCodeLineContinuation = 19;
 
 }  // namespace
+
+ServiceLineQueries::ServiceLineQueries(const StoreQueries& queries)
+    : identification(queries.Prepare("2220D", "REF02*FJ")),
+      date(queries.Prepare("2220D", "DTP03")),
+      qualifier(queries.Prepare("2220D", "SVC01-1")),
+      code(queries.Prepare("2220D", "SVC01-2")),
+      // Modifier positions 1 to 4 are the components 3 to 6 of SVC01.
+      modifiers{queries.Prepare("2220D", "SVC01-3"), queries.Prepare("2220D", "SVC01-4"),
+                queries.Prepare("2220D", "SVC01-5"), queries.Prepare("2220D", "SVC01-6")},
+      revenue_code(queries.Prepare("2220D", "SVC04")),
+      charge(queries.Prepare("2220D", "SVC02")),
+      payment(queries.Prepare("2220D", "SVC03")),
+      units(queries.Prepare("2220D", "SVC07")),
+      prescription(queries.Prepare("2220D", "REF02*XZ")) {}
 
 void StatusBlocks::WriteCodeLine(std::string_view label, std::string_view code, std::string_view description,
                                  LineBuffer& lines) {
@@ -26,64 +37,88 @@ void StatusBlocks::WriteCodeLine(std::string_view label, std::string_view code, 
 
 void StatusBlocks::code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
                              LineBuffer& lines) {
-    lines.AddLine("  " + PadRight(label, 9) + PadLeft(code, 5) + " - " + wrapped.lines[0]);
+    lines.Append("  ");
+    lines.Append(PadRight(label, 9));
+    lines.Append(PadLeft(code, 5));
+    lines.Append(" - ");
+    lines.AddLine(wrapped.lines[0]);
     // More than ten lines count as ten: the wrapper has dropped the rest.
     for (int i = 1; i < wrapped.LineCount(); ++i) {
-        lines.Append(std::string(kCodeLineContinuation, ' '));
+        lines.AppendBlanks(kCodeLineContinuation);
         lines.AddLine(wrapped.lines[static_cast<std::size_t>(i)]);
     }
 }
 
-std::string StatusBlocks::procedure_description(const std::string& qualifier, const std::string& code) {
-    if (qualifier == "AD") return tables_.LookupCodeDescription(kProcedureTableAd, code);
-    if (qualifier == "HC") return tables_.LookupCodeDescription(kProcedureTableHc, code);
-    if (qualifier == "ID") return tables_.LookupCodeDescription(kDiagnosisTable, code);
-    if (qualifier == "NU") return tables_.LookupCodeDescription(kRevenueTable, code);
-    return "Descriptions for this code type (" + qualifier + ") are not on file";
+const WrappedText& StatusBlocks::procedure_description(std::string_view qualifier, std::string_view code) {
+    if (qualifier == "AD") return table_description(kProcedureTableAd, code, kCodeLineWidth);
+    if (qualifier == "HC") return table_description(kProcedureTableHc, code, kCodeLineWidth);
+    if (qualifier == "ID") return table_description(kDiagnosisTable, code, kCodeLineWidth);
+    if (qualifier == "NU") return table_description(kRevenueTable, code, kCodeLineWidth);
+    scratch_wrap_ = WrapText("Descriptions for this code type (" + std::string(qualifier) + ") are not on file",
+                             kCodeLineWidth);
+    return scratch_wrap_;
+}
+
+void StatusBlocks::service_line_label(std::string_view label, std::string_view text, LineBuffer& lines) {
+    lines.Append(label);
+    lines.AddLine(text);
+}
+
+void StatusBlocks::service_line_amount(std::string_view label, std::string_view text, LineBuffer& lines) {
+    scratch_.assign("  ");
+    AppendAmount(scratch_, label, text);
+    lines.AddLine(scratch_);
 }
 
 void StatusBlocks::WriteServiceLineBlock(int number, LineBuffer& lines) {
+    const ServiceLineQueries& q = service_;
     lines.AddLine("");
-    lines.AddLine("--- Claim # " + input_.Loops().ResponseNumber(kLevelClaim) + " Service Line " +
-                  input_.Envelopes().KindWord() + " # " + std::to_string(number) + " ---");
+    lines.Append("--- Claim # ");
+    lines.Append(input_.Loops().ResponseNumber(kLevelClaim));
+    lines.Append(" Service Line ");
+    lines.Append(input_.Envelopes().KindWord());
+    lines.Append(" # ");
+    lines.Append(std::to_string(number));
+    lines.AddLine(" ---");
     lines.AddLine("");
 
-    std::string identification = service_value("REF02*FJ");
-    if (!identification.empty()) lines.AddLine("  Service Line Item Identification: " + identification);
-    std::string date = service_value("DTP03");
-    if (!date.empty()) lines.AddLine("  Service Line Date:                " + FormatX12Date(date));
+    std::string_view identification = values_.View(q.identification);
+    if (!identification.empty()) service_line_label("  Service Line Item Identification: ", identification, lines);
+    std::string_view date = values_.View(q.date);
+    if (!date.empty()) {
+        lines.Append("  Service Line Date:                ");
+        lines.AppendX12Date(date);
+        lines.EndLine();
+    }
 
-    std::string qualifier = service_value("SVC01-1");
-    code_line("Type:", qualifier,
-              wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kCodeList, qualifier), kCodeLineWidth), lines);
-    std::string code = service_value("SVC01-2");
-    code_line("Code:", code, wraps_.Get(procedure_description(qualifier, code), kCodeLineWidth), lines);
+    std::string_view qualifier = values_.View(q.qualifier);
+    code_line("Type:", qualifier, status_description(StatusCodeType::kCodeList, qualifier, kCodeLineWidth), lines);
+    std::string_view code = values_.View(q.code);
+    code_line("Code:", code, procedure_description(qualifier, code), lines);
     int position = 1;
-    for (const char* path : kModifierPaths) {
-        std::string modifier = service_value(path);
+    for (const PreparedQuery& path : q.modifiers) {
+        std::string_view modifier = values_.View(path);
         if (!modifier.empty()) {
             char label[16];
             std::snprintf(label, sizeof label, "Mod #%d:", position);
-            code_line(label, modifier,
-                      wraps_.Get(tables_.LookupCodeDescription(kModifierTable, modifier), kCodeLineWidth), lines);
+            code_line(label, modifier, table_description(kModifierTable, modifier, kCodeLineWidth), lines);
         }
         ++position;
     }
-    std::string revenue = service_value("SVC04");
+    std::string_view revenue = values_.View(q.revenue_code);
     if (!revenue.empty()) {
-        code_line("Rev Code:", revenue,
-                  wraps_.Get(tables_.LookupCodeDescription(kRevenueTable, revenue), kCodeLineWidth), lines);
+        code_line("Rev Code:", revenue, table_description(kRevenueTable, revenue, kCodeLineWidth), lines);
     }
 
     // A charge or payment that is no number still leaves its line, holding the indentation.
-    std::string charge = service_value("SVC02");
-    if (!charge.empty()) lines.AddLine("  " + FormatAmount("Line Item Charge Amount:          ", charge));
-    std::string payment = service_value("SVC03");
-    if (!payment.empty()) lines.AddLine("  " + FormatAmount("Line Item (Provider) Payment Amt: ", payment));
-    std::string units = service_value("SVC07");
-    if (!units.empty()) lines.AddLine("  Original Units of Service Count:  " + units);
-    std::string prescription = service_value("REF02*XZ");
-    if (!prescription.empty()) lines.AddLine("  Pharmacy Prescription No:         " + prescription);
+    std::string_view charge = values_.View(q.charge);
+    if (!charge.empty()) service_line_amount("Line Item Charge Amount:          ", charge, lines);
+    std::string_view payment = values_.View(q.payment);
+    if (!payment.empty()) service_line_amount("Line Item (Provider) Payment Amt: ", payment, lines);
+    std::string_view units = values_.View(q.units);
+    if (!units.empty()) service_line_label("  Original Units of Service Count:  ", units, lines);
+    std::string_view prescription = values_.View(q.prescription);
+    if (!prescription.empty()) service_line_label("  Pharmacy Prescription No:         ", prescription, lines);
 
     WriteStatusBlock("2220D", lines);
 }

@@ -38,6 +38,7 @@ const char* action_text(std::string_view level, std::string_view action) {
     return "";
 }
 
+// Appends a CCYYMMDD date (or range) as MM/DD/CCYY.
 // Appends `text`, trimmed, right aligned in `width` columns (as PadLeft does).
 void append_padded_left(std::string& line, std::string_view text, std::size_t width) {
     text = TrimmedView(text);
@@ -54,7 +55,8 @@ StatusBlocks::StatusBlocks(InputFileHandling& input, CodeTables& tables)
       stc10_path_(ParseElementPath("STC10-1")),
       stc11_path_(ParseElementPath("STC11-1")),
       composites_{composite_paths("STC01"), composite_paths("STC10"), composite_paths("STC11")},
-      values_(input.Store()) {
+      values_(input.Store()),
+      service_(values_) {
     for (std::size_t i = 0; i < kHeaderValues; ++i) header_paths_[i] = ParseElementPath(kHeaderPaths[i]);
 }
 
@@ -99,19 +101,22 @@ void StatusBlocks::status_header(const std::string& heading, const std::string_v
     if (!values[kStatusDate].empty()) {
         lines.Append(indentation);
         lines.Append("  Status Date: ");
-        lines.AddLine(FormatX12Date(values[kStatusDate]));
+        lines.AppendX12Date(values[kStatusDate]);
+        lines.EndLine();
     }
     if (!values[kSubmittedCharges].empty()) {
         lines.Append(indentation);
-        lines.AddLine(FormatAmount("  Total Submitted Charges: ", values[kSubmittedCharges]));
+        scratch_.clear();
+        AppendAmount(scratch_, "  Total Submitted Charges: ", values[kSubmittedCharges]);
+        lines.AddLine(scratch_);
     }
     if (!values[kPaymentAmount].empty()) {
         std::string& payment = scratch_;
         payment.assign(indentation);
-        payment += FormatAmount("  Claim Payment Amt: ", values[kPaymentAmount]);
+        AppendAmount(payment, "  Claim Payment Amt: ", values[kPaymentAmount]);
         if (!values[kPaymentDate].empty()) {
             payment += "   Payment Date: ";
-            payment += FormatX12Date(values[kPaymentDate]);
+            AppendX12Date(payment, values[kPaymentDate]);
         }
         if (!values[kPaymentMethod].empty()) {
             payment += "  Method: ";
@@ -124,7 +129,7 @@ void StatusBlocks::status_header(const std::string& heading, const std::string_v
         if (!values[kIssueDate].empty()) {
             issue += indentation;
             issue += "  Check Issue/EFT Eff Date: ";
-            issue += FormatX12Date(values[kIssueDate]);
+            AppendX12Date(issue, values[kIssueDate]);
         }
         if (!values[kTrace].empty()) {
             issue += "  Check/EFT Trace #: ";
@@ -188,13 +193,12 @@ void StatusBlocks::WriteStatusComposite(int number, const TSTCSegment& record, s
     lines.Append(std::string_view(number_text, static_cast<std::size_t>(end - number_text)));
     lines.AddLine(action_text(level, store.ReadStatusElementView(record, action_path_)));
 
-    std::string category(store.ReadStatusElementView(record, paths.category));
+    std::string_view category = store.ReadStatusElementView(record, paths.category);
     code_description_lines(layout.indentation, "  Category:", category,
-                           wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kCategory, category),
-                                      layout.description_width),
+                           status_description(StatusCodeType::kCategory, category, layout.description_width),
                            lines);
 
-    std::string status(store.ReadStatusElementView(record, paths.status));
+    std::string_view status = store.ReadStatusElementView(record, paths.status);
     std::string_view qualifier = store.ReadStatusElementView(record, paths.qualifier);
     if (!qualifier.empty()) {
         lines.Append(layout.indentation);
@@ -205,16 +209,14 @@ void StatusBlocks::WriteStatusComposite(int number, const TSTCSegment& record, s
         lines.AddLine(qualifier == "RX" ? kRxStatusDescription : kUnknownStatusCodeType);
     } else {
         code_description_lines(layout.indentation, "  Status:  ", status,
-                               wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kStatus, status),
-                                          layout.description_width),
+                               status_description(StatusCodeType::kStatus, status, layout.description_width),
                                lines);
     }
 
-    std::string entity(store.ReadStatusElementView(record, paths.entity));
+    std::string_view entity = store.ReadStatusElementView(record, paths.entity);
     if (entity.empty()) return;
     code_description_lines(layout.indentation, "  Entity:  ", entity,
-                           wraps_.Get(tables_.LookupStatusCode(StatusCodeType::kEntity, entity),
-                                      layout.description_width),
+                           status_description(StatusCodeType::kEntity, entity, layout.description_width),
                            lines);
 }
 

@@ -13,7 +13,7 @@
 #include "statrep/report_creation_detail_blocks.h"
 #include "statrep/report_creation_line_buffer.h"
 #include "statrep/report_creation_store_queries.h"
-#include "statrep/report_creation_wrap_cache.h"
+#include "statrep/report_creation_code_cache.h"
 
 namespace statrep {
 
@@ -24,6 +24,14 @@ inline constexpr const char* kUnknownStatusCodeType = "Unknown Status Code Type"
 // Width at which the lines of a service line's code lines and of an STC12 message wrap.
 inline constexpr std::size_t kCodeLineWidth = 60;
 inline constexpr std::size_t kStatusMessageWidth = 61;
+
+// The values of a service line block, prepared once.
+struct ServiceLineQueries {
+    explicit ServiceLineQueries(const StoreQueries& queries);
+    PreparedQuery identification, date, qualifier, code;
+    std::array<PreparedQuery, 4> modifiers;
+    PreparedQuery revenue_code, charge, payment, units, prescription;
+};
 
 // Indentation and description width of the status block of a level: two blanks and 59 for
 // the service line level "2220D", none and 61 for the others.
@@ -75,9 +83,35 @@ private:
     // The code line of WriteCodeLine with the description's wrapping.
     static void code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
                           LineBuffer& lines);
-    // The description of the "Code:" line, chosen by the code list qualifier.
-    std::string procedure_description(const std::string& qualifier, const std::string& code);
-    std::string service_value(std::string_view path) { return values_.Value("2220D", path); }
+    // The wrapped description of the "Code:" line, chosen by the code list qualifier.
+    const WrappedText& procedure_description(std::string_view qualifier, std::string_view code);
+    // Label + text, and "  " + label + the amount in money format (an empty line after the
+    // blanks when the amount is no number), as lines of a service line block.
+    void service_line_label(std::string_view label, std::string_view text, LineBuffer& lines);
+    void service_line_amount(std::string_view label, std::string_view text, LineBuffer& lines);
+
+    // Lookup kinds of the described-code cache: the four status code types, then the code
+    // table numbers after kTableKinds.
+    static constexpr int kTableKinds = 16;
+    // The wrapped description of `code`: kept from an earlier response, else looked up by
+    // `lookup` and wrapped at `width`. An empty description (an empty code, or a table that
+    // could not be opened and is tried again at the next lookup) is not kept.
+    template <typename Lookup>
+    const WrappedText& described(int kind, std::string_view code, std::size_t width, Lookup&& lookup) {
+        if (const WrappedText* kept = described_.Find(kind, width, code)) return *kept;
+        const std::string description = lookup();
+        scratch_wrap_ = WrapText(description, width);
+        if (description.empty()) return scratch_wrap_;
+        return described_.Keep(kind, width, code, scratch_wrap_);
+    }
+    const WrappedText& status_description(StatusCodeType type, std::string_view code, std::size_t width) {
+        return described(static_cast<int>(type), code, width,
+                         [&] { return tables_.LookupStatusCode(type, std::string(code)); });
+    }
+    const WrappedText& table_description(int table_number, std::string_view code, std::size_t width) {
+        return described(kTableKinds + table_number, code, width,
+                         [&] { return tables_.LookupCodeDescription(table_number, std::string(code)); });
+    }
 
     InputFileHandling& input_;
     CodeTables& tables_;
@@ -89,7 +123,9 @@ private:
     ElementPath stc11_path_;
     std::array<CompositePaths, 3> composites_;
     StoreQueries values_;  // the values of the service line block
-    WrappedDescriptionCache wraps_;
+    const ServiceLineQueries service_;
+    DescribedCodeCache described_;
+    WrappedText scratch_wrap_;  // the wrapping of a description that is not kept
     std::string scratch_;  // a reused buffer for lines that are checked before they are written
 };
 

@@ -10,6 +10,7 @@
 #include "statrep/input_file_handling.h"
 #include "statrep/report_creation_detail_blocks.h"
 #include "statrep/report_creation_line_buffer.h"
+#include "statrep/report_creation_response_queries.h"
 #include "statrep/report_creation_store_queries.h"
 
 namespace statrep {
@@ -18,7 +19,12 @@ class ReportWriter : public EnvelopeHooks {
 public:
     // `details` writes the status and service line blocks; without it they are left out.
     ReportWriter(InputFileHandling& input, std::ostream& output, ReportDetailBlocks* details)
-        : input_(input), output_(output), lines_(output), details_(details), values_(input.Store()) {}
+        : input_(input),
+          output_(output),
+          lines_(output),
+          details_(details),
+          values_(input.Store()),
+          queries_(values_) {}
 
     void InterchangeStart() override;
     void GroupStart() override;
@@ -42,21 +48,21 @@ private:
     // (empty), (empty), the totals line and (empty) unless the kind has no totals, the end line.
     void closing(const char* scope, std::int64_t count, const std::string& end_line);
 
-    std::string value(std::string_view loop, std::string_view path);
-    // The same value without a copy, valid until the next response is loaded.
-    std::string_view view(std::string_view loop, std::string_view path);
-    // Appends party_name(loop) to the line being built; gives its width.
-    std::size_t append_party_name(std::string_view loop);
+    std::string_view view(const PreparedQuery& query) const { return values_.View(query); }
+    // Adds the line label + amount in money format; an amount that is no number leaves an
+    // empty line.
+    void amount_line(std::string_view label, std::string_view text);
+    // Appends the party's name column to the line being built (NM103 of an organisation,
+    // else the formatted person name); gives its width.
+    std::size_t append_party_name(const PartyQueries& party);
     // Adds the line label + text.
     void labelled_line(std::string_view label, std::string_view text);
-    // NM103 of an organisation, else the formatted person name; in the name column.
-    std::string party_name(std::string_view loop);
     void source_lines(int kind);
     void transmission_lines();
     void receiver_lines(int levelType);
     void provider_lines(int levelType);
     void claim_lines();
-    void person_line(std::string_view name_loop, std::string_view demographic_loop);
+    void person_line(const PartyQueries& name, const DemographicQueries& demographics);
     void status_block(std::string_view level);
 
     InputFileHandling& input_;
@@ -64,6 +70,8 @@ private:
     LineBuffer lines_;
     ReportDetailBlocks* details_;
     StoreQueries values_;
+    const ResponseQueries queries_;
+    std::string scratch_;  // a reused buffer for names and amounts
 
     int level_type_ = 0;
     int interchanges_ = 0;           // interchanges seen in the file

@@ -59,17 +59,4 @@ std::string PadLeft(std::string_view text, std::size_t width) {
     return std::string(width - trimmed.size(), ' ') + trimmed;
 }
 
-std::string FormatPersonName(std::string_view last, std::string_view first, std::string_view middle) {
-    std::string result = Trim(last);
-    if (!Trim(first).empty()) {
-        result = Trim(result + ", " + std::string(first) + " " + std::string(middle));
-    }
-    return result;
-}
-
-std::string NameColumn(std::string_view name) {
-    if (name.size() < 30) return std::string(name) + std::string(6, ' ');
-    return PadRight(name, 36);
-}
-
 }  // namespace statrep

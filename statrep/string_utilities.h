@@ -51,6 +51,12 @@ bool IsCalendarDate(int year, int month, int day);
 // (another length, non-digits, an impossible date) gives the empty text. An impossible
 // second date of a range leaves the first date alone.
 std::string FormatX12Date(std::string_view text);
+// The same written to `out` (room for kFormattedDateMax characters); gives the length, 0 for
+// the empty text.
+inline constexpr std::size_t kFormattedDateMax = 21;
+std::size_t FormatX12DateTo(std::string_view text, char* out);
+// The same appended to `out`.
+void AppendX12Date(std::string& out, std::string_view text);
 
 // An X12 decimal number as a fixed-point money value with four decimal places. Accepted:
 // optional blanks around, an optional sign, digits with at most one decimal point and at
@@ -64,13 +70,21 @@ std::string MoneyText(std::int64_t ten_thousandths);
 // The label followed by the amount in money format, right-aligned in a field as wide as the
 // text that came in; the empty text when the text is empty or cannot be converted.
 std::string FormatAmount(std::string_view label, std::string_view text);
+// The same appended to `out`; false, with nothing appended, where FormatAmount gives the
+// empty text.
+bool AppendAmount(std::string& out, std::string_view label, std::string_view text);
 
 // "LAST, FIRST MIDDLE" without blanks at either end; the last name alone when there is no
 // first name (an organisation).
 std::string FormatPersonName(std::string_view last, std::string_view first, std::string_view middle);
+// The same appended to `out`.
+void AppendPersonName(std::string& out, std::string_view last, std::string_view first, std::string_view middle);
 
 // The name column of the report: six blanks appended to a name shorter than 30 characters,
 // otherwise PadRight to 36.
 std::string NameColumn(std::string_view name);
+// NameColumn applied in place to the name that `out` holds from position `start` on; gives
+// the width of the column.
+std::size_t MakeNameColumn(std::string& out, std::size_t start);
 
 }  // namespace statrep

@@ -26,26 +26,30 @@ bool append_digit(unsigned __int128& value, char digit) {
 }  // namespace
 
 std::optional<std::int64_t> ParseMoneyValue(std::string_view input) {
-    std::string text = Trim(input);
+    const std::string_view text = TrimmedView(input);
     std::size_t at = 0;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
 
-    std::string digits;  // every digit of the number, decimals included
+    // The digits of the number, decimals included, are those of `text` from `digits_begin`
+    // to `digits_end` without the decimal point (at `point_at` when there is one).
+    const std::size_t digits_begin = at;
+    std::size_t point_at = std::string_view::npos;
+    std::size_t digit_count = 0;
     std::int64_t decimals = 0;
-    bool point = false;
     for (; at < text.size(); ++at) {
         char c = text[at];
         if (is_digit(c)) {
-            digits.push_back(c);
-            if (point) ++decimals;
-        } else if (c == '.' && !point) {
-            point = true;
+            ++digit_count;
+            if (point_at != std::string_view::npos) ++decimals;
+        } else if (c == '.' && point_at == std::string_view::npos) {
+            point_at = at;
         } else {
             break;
         }
     }
-    if (digits.empty()) return std::nullopt;
+    const std::size_t digits_end = at;
+    if (digit_count == 0) return std::nullopt;
 
     std::int64_t exponent = 0;
     if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
@@ -54,23 +58,32 @@ std::optional<std::int64_t> ParseMoneyValue(std::string_view input) {
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) exponent_negative = text[at++] == '-';
         std::size_t start = at;
         while (at < text.size() && is_digit(text[at])) ++at;
-        exponent = DigitsValue(std::string_view(text).substr(start, at - start), -1, kExponentLimit);
+        exponent = DigitsValue(text.substr(start, at - start), -1, kExponentLimit);
         if (exponent < 0) return std::nullopt;
         if (exponent_negative) exponent = -exponent;
     }
     if (at != text.size()) return std::nullopt;
 
-    // The value is digits x 10^(exponent - decimals); the fixed-point value is that x 10^4.
-    std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return 0;
-    digits.erase(0, first);
-    std::int64_t shift = exponent - decimals + kFixedDecimals;
+    // The digits without leading zeros, read one by one past the decimal point.
+    std::size_t first = digits_begin;
+    while (first < digits_end && (text[first] == '0' || first == point_at)) {
+        if (text[first] == '0') --digit_count;
+        ++first;
+    }
+    if (digit_count == 0) return 0;
+    auto digit_at = [&](std::size_t& position) {
+        if (position == point_at) ++position;
+        return text[position++];
+    };
 
+    // The value is digits x 10^(exponent - decimals); the fixed-point value is that x 10^4.
+    std::int64_t shift = exponent - decimals + kFixedDecimals;
     unsigned __int128 value = 0;
+    std::size_t position = first;
     if (shift >= 0) {
-        if (static_cast<std::int64_t>(digits.size()) + shift > 19) return std::nullopt;
-        for (char c : digits) {
-            if (!append_digit(value, c)) return std::nullopt;
+        if (static_cast<std::int64_t>(digit_count) + shift > 19) return std::nullopt;
+        for (std::size_t i = 0; i < digit_count; ++i) {
+            if (!append_digit(value, digit_at(position))) return std::nullopt;
         }
         for (std::int64_t i = 0; i < shift; ++i) {
             if (!append_digit(value, '0')) return std::nullopt;
@@ -78,14 +91,14 @@ std::optional<std::int64_t> ParseMoneyValue(std::string_view input) {
     } else {
         // Drop the last -shift digits, rounding half away from zero on the first dropped one.
         std::int64_t dropped = -shift;
-        std::int64_t kept = static_cast<std::int64_t>(digits.size()) - dropped;
+        std::int64_t kept = static_cast<std::int64_t>(digit_count) - dropped;
         char rounding = '0';
         if (kept >= 0) {
             if (kept > 19) return std::nullopt;
             for (std::int64_t i = 0; i < kept; ++i) {
-                if (!append_digit(value, digits[static_cast<std::size_t>(i)])) return std::nullopt;
+                if (!append_digit(value, digit_at(position))) return std::nullopt;
             }
-            rounding = digits[static_cast<std::size_t>(kept)];
+            if (kept < static_cast<std::int64_t>(digit_count)) rounding = digit_at(position);
         }
         if (rounding >= '5') ++value;
         if (value > kLargest) return std::nullopt;
@@ -94,16 +107,18 @@ std::optional<std::int64_t> ParseMoneyValue(std::string_view input) {
     return negative ? -result : result;
 }
 
-std::string MoneyText(std::int64_t ten_thousandths) {
+namespace {
+
+// MoneyText written to `text` (room for 48 characters); gives the length.
+std::size_t money_text(std::int64_t ten_thousandths, char* text) {
     bool negative = ten_thousandths < 0;
     // The magnitude of any int64 fits an unsigned 64-bit value.
     std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(ten_thousandths)
                                        : static_cast<std::uint64_t>(ten_thousandths);
     std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
-    // Built on the stack: at most 20 digits, 6 commas, the sign, "$" and ".CC".
+    // At most 20 digits, 6 commas, the sign, "$" and ".CC".
     char whole[24];
     std::size_t digits = static_cast<std::size_t>(std::to_chars(whole, whole + sizeof whole, cents / 100).ptr - whole);
-    char text[48];
     std::size_t length = 0;
     if (negative && cents != 0) text[length++] = '-';
     text[length++] = '$';
@@ -115,19 +130,31 @@ std::string MoneyText(std::int64_t ten_thousandths) {
     text[length++] = '.';
     text[length++] = static_cast<char>('0' + fraction / 10);
     text[length++] = static_cast<char>('0' + fraction % 10);
-    return std::string(text, length);
+    return length;
+}
+
+}  // namespace
+
+std::string MoneyText(std::int64_t ten_thousandths) {
+    char text[48];
+    return std::string(text, money_text(ten_thousandths, text));
+}
+
+bool AppendAmount(std::string& out, std::string_view label, std::string_view text) {
+    if (text.empty()) return false;
+    std::optional<std::int64_t> value = ParseMoneyValue(text);
+    if (!value) return false;
+    char money[48];
+    const std::size_t length = money_text(*value, money);
+    out += label;
+    if (length < text.size()) out.append(text.size() - length, ' ');
+    out.append(money, length);
+    return true;
 }
 
 std::string FormatAmount(std::string_view label, std::string_view text) {
-    if (text.empty()) return {};
-    std::optional<std::int64_t> value = ParseMoneyValue(text);
-    if (!value) return {};
-    std::string money = MoneyText(*value);
     std::string result;
-    result.reserve(label.size() + (money.size() < text.size() ? text.size() : money.size()));
-    result += label;
-    if (money.size() < text.size()) result.append(text.size() - money.size(), ' ');
-    result += money;
+    AppendAmount(result, label, text);
     return result;
 }
 

@@ -30,16 +30,25 @@ bool IsCalendarDate(int year, int month, int day) {
     return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-std::string FormatX12Date(std::string_view text) {
-    if (text.size() != 8 && text.size() != 17) return {};
-    // "MM/DD/CCYY" or "MM/DD/CCYY-MM/DD/CCYY", built on the stack.
-    char formatted[21];
-    if (!us_date(text.substr(0, 8), formatted)) return {};
-    if (text.size() == 17 && text.find('-') != std::string_view::npos && us_date(text.substr(9, 8), formatted + 11)) {
-        formatted[10] = '-';
-        return std::string(formatted, sizeof formatted);
+std::size_t FormatX12DateTo(std::string_view text, char* out) {
+    if (text.size() != 8 && text.size() != 17) return 0;
+    if (!us_date(text.substr(0, 8), out)) return 0;
+    if (text.size() == 17 && text.find('-') != std::string_view::npos && us_date(text.substr(9, 8), out + 11)) {
+        out[10] = '-';
+        return kFormattedDateMax;
     }
-    return std::string(formatted, 10);
+    return 10;
+}
+
+void AppendX12Date(std::string& out, std::string_view text) {
+    char formatted[kFormattedDateMax];
+    out.append(formatted, FormatX12DateTo(text, formatted));
+}
+
+std::string FormatX12Date(std::string_view text) {
+    // "MM/DD/CCYY" or "MM/DD/CCYY-MM/DD/CCYY", built on the stack.
+    char formatted[kFormattedDateMax];
+    return std::string(formatted, FormatX12DateTo(text, formatted));
 }
 
 }  // namespace statrep

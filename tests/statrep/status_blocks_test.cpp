@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "statrep/report_creation_status_blocks.h"
-#include "statrep/report_creation_wrap_cache.h"
+#include "statrep/report_creation_code_cache.h"
 #include "statrep/report_creation_writer.h"
 #include "tests/statrep/test_support.h"
 
@@ -34,12 +34,17 @@ public:
     }
     std::string LookupCodeDescription(int table_number, const std::string& code) override {
         const CodeTableDefinition* table = CodeTableForNumber(table_number);
-        if (!table || missing.count(table->file)) return {};
+        if (!table) return {};
+        if (missing.count(table->file)) {
+            if (open_after_failed_lookup) missing.erase(table->file);
+            return {};
+        }
         return find(table->file, CodeDescriptionKey(*table, code));
     }
 
     std::map<std::pair<std::string, std::string>, std::string> descriptions;  // (file, key)
     std::map<std::string, bool> missing;
+    bool open_after_failed_lookup = false;  // a missing table can be opened after one failed lookup
 
 private:
     std::string find(const std::string& file, const std::string& key) const {
@@ -253,36 +258,59 @@ TEST_F(StatusBlocksTest, AMissingCodeTableLeavesTheDescriptionEmpty) {
     EXPECT_NE(text.find("\r\n  Mod #1:     25 - \r\n"), std::string::npos) << text;
 }
 
+// A table that cannot be opened is tried again at the next lookup, so the empty text of one
+// service line is not kept for the next: here the table can be opened after the first try.
+TEST_F(StatusBlocksTest, ATableThatAppearsLaterDescribesTheNextLine) {
+    tables_.missing[kModifierCodeTable.file] = true;
+    tables_.open_after_failed_lookup = true;
+    std::string text = report("", "STC*A1:20~SVC*HC:99213:25*10~STC*A1:20~SVC*HC:99213:25*10~STC*A1:20~");
+    std::size_t first = text.find("\r\n  Mod #1:     25 - \r\n");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n  Mod #1:     25 - Separate visit.\r\n", first), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace statrep
 
 namespace statrep {
 namespace {
 
-// The wrapped description cache finds recent texts by a few of their bytes and starts over
-// after many texts: every answer must still be the wrapping of the text asked for, whether
-// the text comes back, collides with another or was dropped by a restart.
-TEST(WrappedDescriptionCache, AlwaysGivesTheWrappingOfTheTextAskedFor) {
-    WrappedDescriptionCache cache;
-    std::vector<std::string> texts;
-    for (int i = 0; i < 2500; ++i) {
-        // Same length, same first and last bytes: only the middle tells them apart.
-        texts.push_back("Claim status " + std::to_string(10000 + i) +
-                        " pending further review of the submitted documentation end");
+// The described-code cache keeps one wrapping per slot: whatever it answers must be the
+// wrapping kept for exactly that kind, width and code, also after other codes took the slot.
+TEST(DescribedCodeCache, AnswersOnlyForTheKindWidthAndCodeKept) {
+    DescribedCodeCache cache;
+    auto wrapping_of = [](int kind, std::size_t width, const std::string& code) {
+        return WrapText("kind " + std::to_string(kind) + " code " + code + " described at some length", width);
+    };
+    std::vector<std::string> codes;
+    for (int i = 0; i < 3000; ++i) codes.push_back(std::to_string(i));
+    const int kinds[] = {0, 1, 17};
+    const std::size_t widths[] = {59, 60, 61};
+    for (const std::string& code : codes) {
+        for (int kind : kinds) {
+            for (std::size_t width : widths) cache.Keep(kind, width, code, wrapping_of(kind, width, code));
+        }
     }
-    const std::size_t widths[] = {59, 61, 20};
-    for (std::size_t round = 0; round < 3; ++round) {
-        for (std::size_t i = 0; i < texts.size(); i += 1 + round) {
+    int found = 0;
+    for (const std::string& code : codes) {
+        for (int kind : kinds) {
             for (std::size_t width : widths) {
-                // A copy in a fresh buffer: the cache must compare text, not addresses.
-                const std::string asked = texts[(i * 7) % texts.size()];
-                const WrappedText& got = cache.Get(asked, width);
-                const WrappedText expected = WrapText(asked, width);
-                ASSERT_EQ(got.count, expected.count) << asked << " width " << width;
-                ASSERT_EQ(got.lines, expected.lines) << asked << " width " << width;
+                const WrappedText* kept = cache.Find(kind, width, code);
+                if (!kept) continue;
+                ++found;
+                const WrappedText expected = wrapping_of(kind, width, code);
+                ASSERT_EQ(kept->count, expected.count) << code;
+                ASSERT_EQ(kept->lines, expected.lines) << code;
             }
         }
     }
+    EXPECT_GT(found, 0);
+    // A code too long to keep is handed back as passed and never found.
+    const std::string long_code(DescribedCodeCache::kMaxCodeLength + 1, 'X');
+    const WrappedText wrapped = WrapText("long", 60);
+    EXPECT_EQ(&cache.Keep(0, 60, long_code, wrapped), &wrapped);
+    EXPECT_EQ(cache.Find(0, 60, long_code), nullptr);
+    EXPECT_EQ(cache.Find(0, 60, long_code.substr(0, DescribedCodeCache::kMaxCodeLength)), nullptr);
 }
 
 }  // namespace

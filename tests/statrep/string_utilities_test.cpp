@@ -87,7 +87,9 @@ TEST(FormatAmount, UnitedStatesMoneyFormat) {
              Case{"1.005", "$1.01"}, Case{"-1.005", "-$1.01"}, Case{"1.00495", "  $1.01"},
              Case{"1.00494", "  $1.00"}, Case{"-0.001", " $0.00"}, Case{"0.00005", "  $0.00"},
              // Right-aligned in a field as wide as the text that came in.
-             Case{"0000000001", "     $1.00"}, Case{"+000.5", " $0.50"},
+             Case{"0000000001", "     $1.00"}, Case{"+000.5", " $0.50"}, Case{"00.050", " $0.05"},
+             Case{"0.105", "$0.11"}, Case{"10.0", "$10.00"}, Case{"-00.0", "$0.00"}, Case{"0.0e3", "$0.00"},
+             Case{"2.5e-3", " $0.00"}, Case{"5e-3", "$0.01"}, Case{"0.0095", " $0.01"},
              // The largest fixed-point value with four decimals, and one beyond it.
              Case{"922337203685477.5807", "$922,337,203,685,477.58"},
              Case{"-922337203685477.5807", "-$922,337,203,685,477.58"},
@@ -124,6 +126,19 @@ TEST(Names, FormatPersonName) {
     EXPECT_EQ(FormatPersonName("DOE", "JOHN", "Q"), "DOE, JOHN Q");
     EXPECT_EQ(FormatPersonName(" DOE ", "  ", "Q"), "DOE");
     EXPECT_EQ(FormatPersonName("ACME MEDICAL GROUP", "", ""), "ACME MEDICAL GROUP");
+    EXPECT_EQ(FormatPersonName("", "JOHN", ""), ", JOHN");
+    // Appended after a label, the label stays as it is and the name loses its trailing blanks.
+    std::string line = "  Name: ";
+    AppendPersonName(line, "DOE ", "JOHN", " ");
+    EXPECT_EQ(line, "  Name: DOE, JOHN");
+    std::size_t start = line.size();
+    line += " X ";
+    EXPECT_EQ(MakeNameColumn(line, start), 9u);
+    EXPECT_EQ(line, "  Name: DOE, JOHN X       ");
+    line.resize(start);
+    line += std::string(40, 'N') + "  ";
+    EXPECT_EQ(MakeNameColumn(line, start), 36u);
+    EXPECT_EQ(line, "  Name: DOE, JOHN" + std::string(36, 'N'));
 }
 
 TEST(Phones, FormatPhone) {

@@ -1,0 +1,69 @@
+// Wrapped code descriptions of the status and service line blocks, kept by lookup kind, code
+// and width: every response brings the same few codes, and a description once found in a code
+// table does not change while the report is written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "statrep/string_utilities.h"
+
+namespace statrep {
+
+class DescribedCodeCache {
+public:
+    // Codes longer than this are not kept (they are looked up every time).
+    static constexpr std::size_t kMaxCodeLength = 22;
+
+    // The wrapping kept for the code, or nullptr.
+    const WrappedText* Find(int kind, std::size_t width, std::string_view code) const {
+        const Entry& entry = entries_[slot(kind, width, code)];
+        return entry.matches(kind, width, code) ? &entry.wrapped : nullptr;
+    }
+
+    // Keeps a wrapping in place of whatever the code's slot held, unless the code is too long
+    // to keep; gives the wrapping as kept (or as passed).
+    const WrappedText& Keep(int kind, std::size_t width, std::string_view code, const WrappedText& wrapped) {
+        if (code.size() > kMaxCodeLength || width > UINT16_MAX) return wrapped;
+        Entry& entry = entries_[slot(kind, width, code)];
+        entry.used = true;
+        entry.kind = kind;
+        entry.width = static_cast<std::uint16_t>(width);
+        entry.length = static_cast<std::uint8_t>(code.size());
+        for (std::size_t i = 0; i < code.size(); ++i) entry.code[i] = code[i];
+        entry.wrapped = wrapped;
+        return entry.wrapped;
+    }
+
+private:
+    struct Entry {
+        bool used = false;
+        int kind = 0;
+        std::uint16_t width = 0;
+        std::uint8_t length = 0;
+        char code[kMaxCodeLength] = {};
+        WrappedText wrapped;
+
+        bool matches(int k, std::size_t w, std::string_view c) const {
+            if (!used || kind != k || width != w || length != c.size()) return false;
+            for (std::size_t i = 0; i < c.size(); ++i) {
+                if (code[i] != c[i]) return false;
+            }
+            return true;
+        }
+    };
+    static constexpr std::size_t kSlots = 512;
+
+    static std::size_t slot(int kind, std::size_t width, std::string_view code) {
+        std::uint64_t hash = 14695981039346656037ull ^ (static_cast<std::uint64_t>(kind) * 131 + width);
+        for (char c : code) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<std::size_t>((hash ^ (hash >> 29)) % kSlots);
+    }
+
+    // On the heap: the entries hold whole wrappings, and the blocks object may live on a stack.
+    std::vector<Entry> entries_ = std::vector<Entry>(kSlots);
+};
+
+}  // namespace statrep
