@@ -1,4 +1,4 @@
-// The report's line buffer: assembling a block and writing it out in order.
+// The report's line buffer: growing its storage and handing its lines to the report file.
 #include "statrep/report_creation_line_buffer.h"
 
 #include "statrep/string_utilities.h"
@@ -7,25 +7,22 @@ namespace statrep {
 
 void LineBuffer::AppendX12Date(std::string_view text) {
     char formatted[kFormattedDateMax];
-    block_.append(formatted, FormatX12DateTo(text, formatted));
+    Append(std::string_view(formatted, FormatX12DateTo(text, formatted)));
 }
 
-void LineBuffer::EndLine() {
-    block_ += kReportLineEnd;
-    ++index_;
-    if (index_ == kLineBufferSlots) FlushLines();
+void LineBuffer::grow(std::size_t more) {
+    std::size_t capacity = capacity_ == 0 ? 2 * kHandOverSize : capacity_;
+    while (capacity - size_ < more) capacity *= 2;
+    std::unique_ptr<char[]> data = std::make_unique<char[]>(capacity);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
-void LineBuffer::FlushLines() {
-    // Pieces under 1 KiB: a file stream hands a larger write straight to the system, one
-    // call per block, where smaller ones gather in its buffer.
-    constexpr std::size_t kPiece = 1000;
-    for (std::size_t at = 0; at < block_.size(); at += kPiece) {
-        std::size_t length = block_.size() - at < kPiece ? block_.size() - at : kPiece;
-        output_.write(block_.data() + at, static_cast<std::streamsize>(length));
-    }
-    block_.clear();
-    index_ = 0;
+void LineBuffer::write_out() {
+    // One large write: the file stream hands it to the system in one call.
+    if (size_ > 0) output_.write(data_.get(), static_cast<std::streamsize>(size_));
+    size_ = 0;
 }
 
 }  // namespace statrep

@@ -214,7 +214,7 @@ void ReportWriter::WriteResponseBlock(int levelType) {
     if (levelType >= kLevelReceiver) receiver_lines(levelType);
     if (levelType >= kLevelProvider) provider_lines(levelType);
     if (levelType == kLevelClaim || levelType == kLevelPatientClaim) claim_lines();
-    lines_.FlushLines();
+    lines_.EndBlock();
 }
 
 }  // namespace statrep

@@ -22,7 +22,10 @@ std::string load_failed_message(const std::string& input_name, const char* reaso
 }  // namespace
 
 void ReportWriter::line(std::string_view text) {
-    output_ << text << kReportLineEnd;
+    // Lines between blocks join the lines held in the buffer, so the order stays that of
+    // writing them.
+    lines_.AddLine(text);
+    lines_.EndBlock();
 }
 
 void ReportWriter::banner(const std::string& text) {
@@ -98,7 +101,12 @@ void ReportWriter::InterchangeEnd() {
     interchange_total_ = 0;
 }
 
-void ReportWriter::FileEnd() { closing(kFileScope, file_total_, ""); }
+void ReportWriter::FileEnd() {
+    closing(kFileScope, file_total_, "");
+    lines_.FlushLines();
+}
+
+void ReportWriter::Finish() { lines_.FlushLines(); }
 
 int ReportWriter::ResponseLoop() {
     LoopParser& loops = input_.Loops();
@@ -116,7 +124,7 @@ int ReportWriter::ResponseLoop() {
             ++service_line;
             if (complete && details_) {
                 details_->WriteServiceLineBlock(service_line, lines_);
-                lines_.FlushLines();
+                lines_.EndBlock();
             }
         }
     }

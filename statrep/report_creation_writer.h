@@ -20,7 +20,6 @@ public:
     // `details` writes the status and service line blocks; without it they are left out.
     ReportWriter(InputFileHandling& input, std::ostream& output, ReportDetailBlocks* details)
         : input_(input),
-          output_(output),
           lines_(output),
           details_(details),
           values_(input.Store()),
@@ -38,11 +37,13 @@ public:
     void InterchangeEnd() override;
     void FileEnd() override;
 
-    // The block of one complete response, assembled in the line buffer and flushed.
+    // The block of one complete response, assembled in the line buffer.
     void WriteResponseBlock(int levelType);
+    // Writes out every line still held; FileEnd does so too.
+    void Finish();
 
 private:
-    // Writes one line straight to the report file.
+    // Writes one line to the report file after the lines written so far.
     void line(std::string_view text);
     void banner(const std::string& text);
     // (empty), (empty), the totals line and (empty) unless the kind has no totals, the end line.
@@ -66,7 +67,6 @@ private:
     void status_block(std::string_view level);
 
     InputFileHandling& input_;
-    std::ostream& output_;
     LineBuffer lines_;
     ReportDetailBlocks* details_;
     StoreQueries values_;

@@ -41,6 +41,34 @@ TEST(LineBuffer, ABlockLongerThanTheBufferKeepsEveryLine) {
     EXPECT_EQ(out.str(), expected);
 }
 
+// Ended blocks are kept until a large piece has gathered; whatever is written out, and when,
+// the file receives every line once and in order.
+TEST(LineBuffer, EndedBlocksAreWrittenInOrderInLargePieces) {
+    std::ostringstream out;
+    LineBuffer lines(out);
+    std::string expected;
+    lines.AddLine("first");
+    lines.EndBlock();
+    expected += "first\r\n";
+    EXPECT_EQ(out.str(), "");
+    std::size_t written_before_end = 0;
+    for (int block = 0; block < 2000; ++block) {
+        for (int line = 0; line < 5; ++line) {
+            std::string text = std::to_string(block) + "." + std::to_string(line) + std::string(20, '-');
+            lines.AddLine(text);
+            expected += text + "\r\n";
+        }
+        lines.EndBlock();
+        EXPECT_EQ(lines.WriteIndex(), 0u);
+        written_before_end = static_cast<std::size_t>(out.tellp());
+    }
+    EXPECT_GT(written_before_end, 0u);
+    EXPECT_LT(written_before_end, expected.size());
+    EXPECT_EQ(out.str(), expected.substr(0, written_before_end));
+    lines.FlushLines();
+    EXPECT_EQ(out.str(), expected);
+}
+
 // Marks where the writer calls the detail blocks.
 class RecordingBlocks : public ReportDetailBlocks {
 public:
