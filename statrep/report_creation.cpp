@@ -9,7 +9,9 @@ namespace statrep {
 int WriteReport(InputFileHandling& input, CodeTables& tables, std::ostream& output) {
     StatusBlocks details(input, tables);
     ReportWriter writer(input, output, &details);
-    return WalkEnvelopes(input.Reader(), input.Envelopes(), writer);
+    const int result = WalkEnvelopes(input.Reader(), input.Envelopes(), writer);
+    writer.Finish();
+    return result;
 }
 
 }  // namespace statrep
