@@ -10,7 +10,7 @@ namespace statrep {
 
 // A qualified REF, QTY or AMT line of a loop: its label and the value it shows.
 struct LabelledQuery {
-    const char* label;
+    std::string_view label;
     PreparedQuery value;
 };
 

@@ -23,10 +23,33 @@ bool append_digit(unsigned __int128& value, char digit) {
     return value <= kLargest;
 }
 
+// The common form of an amount, an optional sign, at most 14 digits and at most four
+// decimals after a point, read directly; false for any other text, which the general
+// reading below then handles.
+bool plain_amount(std::string_view text, std::int64_t& value) {
+    std::size_t at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    std::int64_t whole = 0;
+    std::size_t whole_digits = 0;
+    for (; at < text.size() && is_digit(text[at]); ++at, ++whole_digits) whole = whole * 10 + (text[at] - '0');
+    std::int64_t fraction = 0;
+    std::size_t decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && is_digit(text[at]); ++at, ++decimals) fraction = fraction * 10 + (text[at] - '0');
+    }
+    if (at != text.size() || whole_digits + decimals == 0 || whole_digits > 14 || decimals > 4) return false;
+    for (std::size_t i = decimals; i < static_cast<std::size_t>(kFixedDecimals); ++i) fraction *= 10;
+    value = whole * 10000 + fraction;
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> ParseMoneyValue(std::string_view input) {
     const std::string_view text = TrimmedView(input);
+    if (std::int64_t plain = 0; plain_amount(text, plain)) return plain;
     std::size_t at = 0;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';

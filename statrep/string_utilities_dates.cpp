@@ -9,12 +9,15 @@ namespace {
 // Writes "MM/DD/CCYY" of eight characters CCYYMMDD to the ten characters at `out`; false,
 // with nothing written, when they are not a calendar date.
 bool us_date(std::string_view digits, char* out) {
-    std::int64_t year = DigitsValue(digits.substr(0, 4), -1);
-    std::int64_t month = DigitsValue(digits.substr(4, 2), -1);
-    std::int64_t day = DigitsValue(digits.substr(6, 2), -1);
-    if (!IsCalendarDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day))) {
-        return false;
+    int value[8];
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (digits[i] < '0' || digits[i] > '9') return false;
+        value[i] = digits[i] - '0';
     }
+    const int year = value[0] * 1000 + value[1] * 100 + value[2] * 10 + value[3];
+    const int month = value[4] * 10 + value[5];
+    const int day = value[6] * 10 + value[7];
+    if (!IsCalendarDate(year, month, day)) return false;
     const char text[10] = {digits[4], digits[5], '/', digits[6], digits[7], '/',
                            digits[0], digits[1], digits[2], digits[3]};
     for (int i = 0; i < 10; ++i) out[i] = text[i];
