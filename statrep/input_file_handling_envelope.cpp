@@ -52,7 +52,7 @@ std::string Envelope::KindWord() const {
 }
 
 int Envelope::CheckFunctionalGroup(bool& accepted) {
-    const TAnsiRecord& gs = reader_.CurrentSegment();
+    const TSegmentView& gs = reader_.Segment();
     accepted = false;
     if (gs.Fields[0] != "GS") return invalid("file (invalid or missing GS segment)");
     accepted = gs.Fields[1] == "HN";
@@ -84,7 +84,7 @@ int Envelope::CheckFunctionalGroup(bool& accepted) {
 }
 
 int Envelope::CheckTransactionSet(bool& accepted) {
-    const TAnsiRecord& st = reader_.CurrentSegment();
+    const TSegmentView& st = reader_.Segment();
     accepted = false;
     if (st.Fields[0] != "ST") return invalid("file (invalid or missing ST segment)");
     accepted = st.Fields[1] == "277";
@@ -93,11 +93,11 @@ int Envelope::CheckTransactionSet(bool& accepted) {
 }
 
 int Envelope::CheckBeginningSegment(bool& accepted) {
-    const TAnsiRecord& bht = reader_.CurrentSegment();
+    const TSegmentView& bht = reader_.Segment();
     accepted = false;
     if (bht.Fields[0] != "BHT") return invalid("file (invalid or missing BHT segment)");
-    const std::string& purpose = bht.Fields[2];
-    const std::string& type = bht.Fields[6];
+    const std::string_view purpose = bht.Fields[2];
+    const std::string_view type = bht.Fields[6];
     if (kind_ == kKindStatusResponse) {
         accepted = bht.Fields[1] == "0010" && purpose == "08" && type == "DG";
     } else if (kind_ == kKindAcknowledgement) {
@@ -123,7 +123,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
 
         while (!reader.AtEnd() && result == kExitSuccess) {
             result = reader.ReadSegment();
-            if (result != kExitSuccess || reader.CurrentSegment().Fields[0] == "IEA") break;
+            if (result != kExitSuccess || reader.IdentifierCode() == segment_code::kIEA) break;
             bool group_accepted = false;
             result = envelope.CheckFunctionalGroup(group_accepted);
             if (result != kExitSuccess) return result;
@@ -135,7 +135,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
 
             while (!reader.AtEnd() && result == kExitSuccess) {
                 result = reader.ReadSegment();
-                if (result != kExitSuccess || reader.CurrentSegment().Fields[0] == "GE") break;
+                if (result != kExitSuccess || reader.IdentifierCode() == segment_code::kGE) break;
                 bool set_accepted = false;
                 result = envelope.CheckTransactionSet(set_accepted);
                 if (result != kExitSuccess) return result;

@@ -2,35 +2,102 @@
 // segments out of order, and the response counters.
 #include "statrep/input_file_handling_loops.h"
 
+#include <array>
+
 namespace statrep {
 
 namespace {
 
-bool starts_with(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
+using namespace segment_code;
+
+// The slots each level empties when it is entered, worked out once from the level order.
+constexpr std::uint64_t kClearFrom2000A = SlotsClearedFrom("2000A");
+constexpr std::uint64_t kClearFrom2200A = SlotsClearedFrom("2200A");
+constexpr std::uint64_t kClearFrom2000B = SlotsClearedFrom("2000B");
+constexpr std::uint64_t kClearFrom2200B = SlotsClearedFrom("2200B");
+constexpr std::uint64_t kClearFrom2000C = SlotsClearedFrom("2000C") | SlotsClearedFrom("2000C_2");
+constexpr std::uint64_t kClearFrom2200C = SlotsClearedFrom("2200C");
+constexpr std::uint64_t kClearFrom2000D = SlotsClearedFrom("2000D");
+constexpr std::uint64_t kClearFrom2000E = SlotsClearedFrom("2000E");
+constexpr std::uint64_t kClearFrom2200D = SlotsClearedFrom("2200D");
+constexpr std::uint64_t kClearFrom2200E = SlotsClearedFrom("2200E");
+// What a completed response of the upper levels empties below it.
+constexpr std::uint64_t kClearBelow2200A =
+    SlotsClearedFrom("2000B") | SlotsClearedFrom("2200B") | SlotsClearedFrom("2000C") | SlotsClearedFrom("2000C_2") |
+    SlotsClearedFrom("2200C") | SlotsClearedFrom("2000D") | SlotsClearedFrom("2200D") | SlotsClearedFrom("2000E") |
+    SlotsClearedFrom("2200E");
+constexpr std::uint64_t kClearBelow2200B = SlotsClearedFrom("2000C") | SlotsClearedFrom("2000C_2") |
+                                           SlotsClearedFrom("2200C") | SlotsClearedFrom("2000D") |
+                                           SlotsClearedFrom("2200D") | SlotsClearedFrom("2000E") |
+                                           SlotsClearedFrom("2200E");
+constexpr std::uint64_t kClearBelow2200C =
+    SlotsClearedFrom("2000D") | SlotsClearedFrom("2000E") | SlotsClearedFrom("2200D") | SlotsClearedFrom("2200E");
+
+constexpr ShortTextCode k20 = PackShortText("20"), k21 = PackShortText("21"), k19 = PackShortText("19"),
+                        k22 = PackShortText("22"), k23 = PackShortText("23"), kPT = PackShortText("PT"),
+                        k050 = PackShortText("050"), k009 = PackShortText("009"), k1P = PackShortText("1P");
+
+// True for the status loop levels, those whose name begins with "2200".
+bool is_status_level(LoopLevel level) {
+    switch (level) {
+        case LoopLevel::k2200A:
+        case LoopLevel::k2200B:
+        case LoopLevel::k2200C:
+        case LoopLevel::k2200D:
+        case LoopLevel::k2200E: return true;
+        default: return false;
+    }
 }
 
-// The level an HL opens, by its HL03; the empty text for a code of no level.
-std::string level_of_hierarchy(const std::string& code) {
-    if (code == "20") return "2000A";
-    if (code == "21") return "2000B";
-    if (code == "19") return "2000C";
-    if (code == "22" || code == "PT") return "2000D";
-    if (code == "23") return "2000E";
-    return {};
+// The level an HL opens, by its HL03; kNone for a code of no level.
+LoopLevel level_of_hierarchy(ShortTextCode code) {
+    if (code == k20) return LoopLevel::k2000A;
+    if (code == k21) return LoopLevel::k2000B;
+    if (code == k19) return LoopLevel::k2000C;
+    if (code == k22 || code == kPT) return LoopLevel::k2000D;
+    if (code == k23) return LoopLevel::k2000E;
+    return LoopLevel::kNone;
 }
 
 // Slot of a qualified segment, or -1 for a qualifier that is not kept.
-int qualified_slot(const std::string& qualifier, std::initializer_list<const char*> qualifiers, int first) {
-    int slot = first;
-    for (const char* q : qualifiers) {
-        if (qualifier == q) return slot;
-        ++slot;
+template <std::size_t N>
+int qualified_slot(std::string_view qualifier, const std::array<ShortTextCode, N>& qualifiers, int first) {
+    const ShortTextCode code = PackShortText(qualifier);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (qualifiers[i] == code) return first + static_cast<int>(i);
     }
     return -1;
 }
 
+constexpr std::array<ShortTextCode, 2> kReceiverQuantities = {PackShortText("90"), PackShortText("AA")};
+constexpr std::array<ShortTextCode, 2> kAmounts = {PackShortText("YU"), PackShortText("YY")};
+constexpr std::array<ShortTextCode, 6> kProviderReferences = {
+    PackShortText("0B"), PackShortText("1G"), PackShortText("G2"),
+    PackShortText("LU"), PackShortText("SY"), PackShortText("TJ")};
+constexpr std::array<ShortTextCode, 2> kProviderQuantities = {PackShortText("QA"), PackShortText("QC")};
+constexpr std::array<ShortTextCode, 8> kClaimReferences = {
+    PackShortText("1K"), PackShortText("BLT"), PackShortText("EA"), PackShortText("LU"),
+    PackShortText("EJ"), PackShortText("XZ"),  PackShortText("VV"), PackShortText("D9")};
+
 }  // namespace
+
+std::string_view LoopLevelName(LoopLevel level) {
+    switch (level) {
+        case LoopLevel::k2000A: return "2000A";
+        case LoopLevel::k2200A: return "2200A";
+        case LoopLevel::k2000B: return "2000B";
+        case LoopLevel::k2200B: return "2200B";
+        case LoopLevel::k2000C: return "2000C";
+        case LoopLevel::k2200C: return "2200C";
+        case LoopLevel::k2000D: return "2000D";
+        case LoopLevel::k2000E: return "2000E";
+        case LoopLevel::k2200D: return "2200D";
+        case LoopLevel::k2200E: return "2200E";
+        case LoopLevel::k2220D: return "2220D";
+        case LoopLevel::k2220E: return "2220E";
+        default: return "";
+    }
+}
 
 std::string LoopParser::ResponseNumber(int levelType) const {
     const ResponseCounters& counters = reader_.Counters();
@@ -48,7 +115,7 @@ std::string LoopParser::ResponseNumber(int levelType) const {
 
 void LoopParser::error_entry(const std::string& message) {
     errors_.WriteErrorEntry(reader_.FileSegmentNumber(), reader_.GroupSegmentNumber(),
-                            reader_.GroupNumber(), level_, message);
+                            reader_.GroupNumber(), std::string(LoopLevelName(level_)), message);
 }
 
 int LoopParser::structural_error(const std::string& message) {
@@ -70,20 +137,29 @@ int LoopParser::recover() {
     if (reader_.AtEnd()) return kLoadEndOfSet;
     int result = read();
     if (result != kLoadRead) return result;
-    const bool claim_level = level_ == "2200D" || level_ == "2200E";
+    const bool claim_level = level_ == LoopLevel::k2200D || level_ == LoopLevel::k2200E;
     for (;;) {
-        const std::string& id = identifier();
-        bool stop = id == "HL" || id == "ST" || id == "SE" || (claim_level && id == "TRN");
+        const ShortTextCode id = identifier();
+        bool stop = id == kHL || id == kST || id == kSE || (claim_level && id == kTRN);
         if (stop) {
-            const std::string& code = segment().Fields[3];
-            if (id == "ST" || id == "SE") return kLoadRead;
-            if (level_ == "2200E" || level_ == "2200D" || level_ == "2100E" || level_ == "2100D" ||
-                level_ == "2000E" || level_ == "2000D") {
-                return kLoadRead;
+            const ShortTextCode code = PackShortText(element(3));
+            if (id == kST || id == kSE) return kLoadRead;
+            switch (level_) {
+                case LoopLevel::k2200E:
+                case LoopLevel::k2200D:
+                case LoopLevel::k2000E:
+                case LoopLevel::k2000D: return kLoadRead;
+                case LoopLevel::k2000C:
+                    if (code == k19 || code == k21 || code == k20) return kLoadRead;
+                    break;
+                case LoopLevel::k2000B:
+                    if (code == k21 || code == k20) return kLoadRead;
+                    break;
+                case LoopLevel::k2000A:
+                    if (code == k20) return kLoadRead;
+                    break;
+                default: break;
             }
-            if (level_ == "2000C" && (code == "19" || code == "21" || code == "20")) return kLoadRead;
-            if (level_ == "2000B" && (code == "21" || code == "20")) return kLoadRead;
-            if (level_ == "2000A" && code == "20") return kLoadRead;
         }
         if (reader_.AtEnd()) return kLoadEndOfSet;
         result = read();
@@ -93,7 +169,7 @@ int LoopParser::recover() {
 
 int LoopParser::status_loop(int slot) {
     int index = 0;
-    while (identifier() == "STC") {
+    while (at(kSTC)) {
         if (index < static_cast<int>(kStatusRecordsPerSlot)) store_.StoreStatus(slot, index++, segment());
         int result = read();
         if (result != kLoadRead) return result;
@@ -103,94 +179,88 @@ int LoopParser::status_loop(int slot) {
 
 LoopParser::Block LoopParser::source_block(int& levelType, int& result) {
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "NM1") return fail("Expected NM1 2100A segment");
-    store_.ClearFrom("2000A");
+    if (!at(kNM1)) return fail("Expected NM1 2100A segment");
+    store_.MarkForClearing(kClearFrom2000A);
     store_.StoreSegment(slot::kNM1_2100A, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "PER") {
+    if (at(kPER)) {
         store_.StoreSegment(slot::kPER_2100A, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
-    if (identifier() == "TRN" && envelope_.TransactionKind() == kKindAcknowledgement) {
-        level_ = "2200A";
+    if (at(kTRN) && envelope_.TransactionKind() == kKindAcknowledgement) {
+        level_ = LoopLevel::k2200A;
         levelType = kLevelTransmission;
     } else {
-        level_ = "2000B";
+        level_ = LoopLevel::k2000B;
     }
     return Block::kHandOver;
 }
 
 LoopParser::Block LoopParser::transmission_block(bool& already_read, int& result) {
-    store_.ClearFrom("2200A");
+    store_.MarkForClearing(kClearFrom2200A);
     store_.StoreSegment(slot::kTRN_2200A, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "DTP") return fail("Expected DTP 2000A");
-    while (identifier() == "DTP") {
-        const std::string& qualifier = segment().Fields[1];
-        if (qualifier == "050") store_.StoreSegment(slot::kDTP050_2200A, segment());
-        if (qualifier == "009") store_.StoreSegment(slot::kDTP009_2200A, segment());
+    if (!at(kDTP)) return fail("Expected DTP 2000A");
+    while (at(kDTP)) {
+        const ShortTextCode qualifier = PackShortText(element(1));
+        if (qualifier == k050) store_.StoreSegment(slot::kDTP050_2200A, segment());
+        if (qualifier == k009) store_.StoreSegment(slot::kDTP009_2200A, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
     already_read = true;
-    for (const char* level : {"2000B", "2200B", "2000C", "2000C_2", "2200C", "2000D", "2200D", "2000E", "2200E"}) {
-        store_.ClearFrom(level);
-    }
+    store_.MarkForClearing(kClearBelow2200A);
     return Block::kComplete;
 }
 
 LoopParser::Block LoopParser::receiver_block(int& levelType, int& result) {
-    if (identifier() != "HL") return fail("Expected HL 2000B");
+    if (!at(kHL)) return fail("Expected HL 2000B");
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "NM1") return fail("Expected NM1 2100B");
-    store_.ClearFrom("2000B");
+    if (!at(kNM1)) return fail("Expected NM1 2100B");
+    store_.MarkForClearing(kClearFrom2000B);
     store_.StoreSegment(slot::kNM1_2100B, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "TRN") {
-        level_ = "2200B";
+    if (at(kTRN)) {
+        level_ = LoopLevel::k2200B;
         levelType = kLevelReceiver;
     } else {
-        level_ = "2000C";
+        level_ = LoopLevel::k2000C;
     }
     return Block::kHandOver;
 }
 
 LoopParser::Block LoopParser::receiver_status_block(bool& already_read, int& result) {
-    store_.ClearFrom("2200B");
+    store_.MarkForClearing(kClearFrom2200B);
     store_.StoreSegment(slot::kTRN_2200B, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "STC") return fail("Expected STC 2000B");
+    if (!at(kSTC)) return fail("Expected STC 2000B");
     if ((result = status_loop(slot::kSTC_2200B)) != kLoadRead) return Block::kReadError;
     already_read = true;
-    while (identifier() == "QTY" || identifier() == "AMT") {
-        const std::string& qualifier = segment().Fields[1];
-        int target = identifier() == "QTY" ? qualified_slot(qualifier, {"90", "AA"}, slot::kQTY90_2200B)
-                                           : qualified_slot(qualifier, {"YU", "YY"}, slot::kAMTYU_2200B);
+    while (at(kQTY) || at(kAMT)) {
+        int target = at(kQTY) ? qualified_slot(element(1), kReceiverQuantities, slot::kQTY90_2200B)
+                              : qualified_slot(element(1), kAmounts, slot::kAMTYU_2200B);
         if (target >= 0) store_.StoreSegment(target, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
-    for (const char* level : {"2000C", "2000C_2", "2200C", "2000D", "2200D", "2000E", "2200E"}) {
-        store_.ClearFrom(level);
-    }
+    store_.MarkForClearing(kClearBelow2200B);
     return Block::kComplete;
 }
 
 LoopParser::Block LoopParser::provider_block(int& levelType, int& result) {
-    if (identifier() != "HL") return fail("Expected HL 2000C");
+    if (!at(kHL)) return fail("Expected HL 2000C");
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "NM1") return fail("Expected NM1 2100C");
-    store_.ClearFrom("2000C");
-    store_.ClearFrom("2000C_2");
+    if (!at(kNM1)) return fail("Expected NM1 2100C");
+    store_.MarkForClearing(kClearFrom2000C);
     store_.StoreSegment(slot::kNM1_2100C, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "NM1" && segment().Fields[1] == "1P") {
+    if (at(kNM1) && PackShortText(element(1)) == k1P) {
         store_.StoreSegment(slot::kNM1_2100C_2, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
-    if (identifier() == "TRN") {
-        level_ = "2200C";
+    if (at(kTRN)) {
+        level_ = LoopLevel::k2200C;
         levelType = kLevelProvider;
     } else {
-        level_ = "2000D";
+        level_ = LoopLevel::k2000D;
     }
     return Block::kHandOver;
 }
@@ -198,102 +268,111 @@ LoopParser::Block LoopParser::provider_block(int& levelType, int& result) {
 // In a 277CA the provider's STC is situational: a provider trace without status is a
 // provider response of its own, with an empty status block.
 LoopParser::Block LoopParser::provider_status_block(bool& already_read, int& result) {
-    store_.ClearFrom("2200C");
+    store_.MarkForClearing(kClearFrom2200C);
     store_.StoreSegment(slot::kTRN_2200C, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "STC") {
+    if (at(kSTC)) {
         if ((result = status_loop(slot::kSTC_2200C)) != kLoadRead) return Block::kReadError;
     } else if (envelope_.TransactionKind() != kKindAcknowledgement) {
         return fail("Expected STC 2000C");
     }
     already_read = true;
-    while (identifier() == "REF" || identifier() == "QTY" || identifier() == "AMT") {
-        const std::string& qualifier = segment().Fields[1];
+    while (at(kREF) || at(kQTY) || at(kAMT)) {
         int target = -1;
-        if (identifier() == "REF") {
-            target = qualified_slot(qualifier, {"0B", "1G", "G2", "LU", "SY", "TJ"}, slot::kREF0B_2200C);
-        } else if (identifier() == "QTY") {
-            target = qualified_slot(qualifier, {"QA", "QC"}, slot::kQTYQA_2200C);
+        if (at(kREF)) {
+            target = qualified_slot(element(1), kProviderReferences, slot::kREF0B_2200C);
+        } else if (at(kQTY)) {
+            target = qualified_slot(element(1), kProviderQuantities, slot::kQTYQA_2200C);
         } else {
-            target = qualified_slot(qualifier, {"YU", "YY"}, slot::kAMTYU_2200C);
+            target = qualified_slot(element(1), kAmounts, slot::kAMTYU_2200C);
         }
         if (target >= 0) store_.StoreSegment(target, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
-    for (const char* level : {"2000D", "2000E", "2200D", "2200E"}) store_.ClearFrom(level);
+    store_.MarkForClearing(kClearBelow2200C);
     return Block::kComplete;
 }
 
 LoopParser::Block LoopParser::subscriber_block(int& levelType, int& result) {
-    const char* expected_code = envelope_.TransactionKind() == kKindAcknowledgement ? "PT" : "22";
-    if (identifier() != "HL" || segment().Fields[3] != expected_code) return fail("Expected HL 2000D");
-    store_.ClearFrom("2000D");
+    const ShortTextCode expected_code = envelope_.TransactionKind() == kKindAcknowledgement ? kPT : k22;
+    if (!at(kHL) || PackShortText(element(3)) != expected_code) return fail("Expected HL 2000D");
+    store_.MarkForClearing(kClearFrom2000D);
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "DMG") {
+    if (at(kDMG)) {
         store_.StoreSegment(slot::kDMG_2000D, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
-    if (identifier() != "NM1") return fail("Expected NM1 2100D");
+    if (!at(kNM1)) return fail("Expected NM1 2100D");
     store_.StoreSegment(slot::kNM1_2100D, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "HL" && segment().Fields[3] == "23") {
-        level_ = "2000E";
-    } else if (identifier() == "TRN") {
-        level_ = "2200D";
+    if (at(kHL) && PackShortText(element(3)) == k23) {
+        level_ = LoopLevel::k2000E;
+    } else if (at(kTRN)) {
+        level_ = LoopLevel::k2200D;
         levelType = kLevelClaim;
     } else {
-        return fail("Unexpected Segment - Should be HL2000E or TRN2200D - " + identifier());
+        return fail("Unexpected Segment - Should be HL2000E or TRN2200D - " + std::string(reader_.Identifier()));
     }
     return Block::kHandOver;
 }
 
 LoopParser::Block LoopParser::patient_block(int& levelType, int& result) {
     subscriber_is_patient_ = false;
-    store_.ClearFrom("2000E");
+    store_.MarkForClearing(kClearFrom2000E);
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() == "DMG") {
+    if (at(kDMG)) {
         store_.StoreSegment(slot::kDMG_2000E, segment());
         if ((result = read()) != kLoadRead) return Block::kReadError;
     }
-    if (identifier() != "NM1") return fail("Expected NM1 2100E");
+    if (!at(kNM1)) return fail("Expected NM1 2100E");
     store_.StoreSegment(slot::kNM1_2100E, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "TRN") return fail("Expected TRN 2200E");
-    level_ = "2200E";
+    if (!at(kTRN)) return fail("Expected TRN 2200E");
+    level_ = LoopLevel::k2200E;
     levelType = kLevelPatientClaim;
     return Block::kHandOver;
 }
 
 LoopParser::Block LoopParser::claim_block(bool& already_read, int& result) {
-    store_.ClearFrom(level_);
+    store_.MarkForClearing(level_ == LoopLevel::k2200E ? kClearFrom2200E : kClearFrom2200D);
     store_.StoreSegment(slot::kTRN_2200D, segment());
     if ((result = read()) != kLoadRead) return Block::kReadError;
-    if (identifier() != "STC") return fail("Expected STC 2000D/E");
+    if (!at(kSTC)) return fail("Expected STC 2000D/E");
     if ((result = status_loop(slot::kSTC_2200D)) != kLoadRead) return Block::kReadError;
     already_read = true;
     return Block::kComplete;
 }
 
+// The level blocks in their order; each block that ends by setting a new level hands over
+// to the blocks after it in the same pass.
 LoopParser::Block LoopParser::run_blocks(int& levelType, bool& complete, bool& already_read, int& result) {
     Block block = Block::kHandOver;
-    auto step = [&](const char* level, auto&& run) {
+    auto step = [&](LoopLevel level, auto&& run) {
         if (block == Block::kHandOver && level_ == level) block = run();
     };
-    step("2000A", [&] { return source_block(levelType, result); });
-    step("2200A", [&] { return transmission_block(already_read, result); });
-    step("2000B", [&] { return receiver_block(levelType, result); });
-    step("2200B", [&] { return receiver_status_block(already_read, result); });
-    step("2000C", [&] { return provider_block(levelType, result); });
-    step("2200C", [&] { return provider_status_block(already_read, result); });
-    step("2000D", [&] { return subscriber_block(levelType, result); });
-    step("2000E", [&] { return patient_block(levelType, result); });
-    step("2200D", [&] { return claim_block(already_read, result); });
-    step("2200E", [&] { return claim_block(already_read, result); });
+    step(LoopLevel::k2000A, [&] { return source_block(levelType, result); });
+    step(LoopLevel::k2200A, [&] { return transmission_block(already_read, result); });
+    step(LoopLevel::k2000B, [&] { return receiver_block(levelType, result); });
+    step(LoopLevel::k2200B, [&] { return receiver_status_block(already_read, result); });
+    step(LoopLevel::k2000C, [&] { return provider_block(levelType, result); });
+    step(LoopLevel::k2200C, [&] { return provider_status_block(already_read, result); });
+    step(LoopLevel::k2000D, [&] { return subscriber_block(levelType, result); });
+    step(LoopLevel::k2000E, [&] { return patient_block(levelType, result); });
+    step(LoopLevel::k2200D, [&] { return claim_block(already_read, result); });
+    step(LoopLevel::k2200E, [&] { return claim_block(already_read, result); });
     if (block == Block::kComplete) complete = true;
     return block;
 }
 
+// The parser marks slots for clearing as it enters levels; whatever no segment came for is
+// emptied before the response is handed over.
 int LoopParser::LoadResponse(bool peek, bool& complete, bool& serviceFollows, int& levelType) {
+    const int result = load_response(peek, complete, serviceFollows, levelType);
+    store_.ClearMarkedSlots();
+    return result;
+}
+
+int LoopParser::load_response(bool peek, bool& complete, bool& serviceFollows, int& levelType) {
     complete = false;
     serviceFollows = false;
     subscriber_is_patient_ = true;
@@ -302,26 +381,27 @@ int LoopParser::LoadResponse(bool peek, bool& complete, bool& serviceFollows, in
 
     int result = kLoadRead;
     for (;;) {
-        const std::string id = identifier();
-        if (id != "HL" && id != "TRN") {
-            result = id == "SE" ? kLoadEndOfSet : structural_error("Expected HL or TRN Segment");
+        const ShortTextCode id = identifier();
+        if (id != kHL && id != kTRN) {
+            result = id == kSE ? kLoadEndOfSet : structural_error("Expected HL or TRN Segment");
             break;
         }
         // A 2200 level stays for a TRN that continues it; so does a service line level,
         // whose claim a TRN continues (another claim of the same subscriber or patient).
-        if (!starts_with(level_, "2200") && !starts_with(level_, "2220")) level_.clear();
-        if (id == "HL") {
-            level_ = level_of_hierarchy(segment().Fields[3]);
-        } else if (starts_with(level_, "2220")) {
-            level_ = "2200" + level_.substr(4);
-            levelType = level_ == "2200E" ? kLevelPatientClaim : kLevelClaim;
-        } else if (!starts_with(level_, "2200")) {
-            level_ = "2200D";
+        const bool service_level = level_ == LoopLevel::k2220D || level_ == LoopLevel::k2220E;
+        if (!is_status_level(level_) && !service_level) level_ = LoopLevel::kNone;
+        if (id == kHL) {
+            level_ = level_of_hierarchy(PackShortText(element(3)));
+        } else if (service_level) {
+            level_ = level_ == LoopLevel::k2220E ? LoopLevel::k2200E : LoopLevel::k2200D;
+            levelType = level_ == LoopLevel::k2200E ? kLevelPatientClaim : kLevelClaim;
+        } else if (!is_status_level(level_)) {
+            level_ = LoopLevel::k2200D;
             levelType = kLevelClaim;
         }
-        if (level_ == "2200E") subscriber_is_patient_ = false;
-        if (level_.empty()) {
-            result = structural_error("Unexpected Segment Encountered - " + id);
+        if (level_ == LoopLevel::k2200E) subscriber_is_patient_ = false;
+        if (level_ == LoopLevel::kNone) {
+            result = structural_error("Unexpected Segment Encountered - " + std::string(reader_.Identifier()));
             break;
         }
 
@@ -336,10 +416,9 @@ int LoopParser::LoadResponse(bool peek, bool& complete, bool& serviceFollows, in
 
         // References of the response: REF and DTP segments after it.
         if (!already_read && (result = read()) != kLoadRead) break;
-        while (identifier() == "REF" || identifier() == "DTP") {
-            if (identifier() == "REF") {
-                int target = qualified_slot(segment().Fields[1], {"1K", "BLT", "EA", "LU", "EJ", "XZ", "VV", "D9"},
-                                            slot::kREF1K_2200D);
+        while (at(kREF) || at(kDTP)) {
+            if (at(kREF)) {
+                int target = qualified_slot(element(1), kClaimReferences, slot::kREF1K_2200D);
                 if (target >= 0) store_.StoreSegment(target, segment());
             } else {
                 store_.StoreSegment(slot::kDTP_2200D, segment());
@@ -348,11 +427,10 @@ int LoopParser::LoadResponse(bool peek, bool& complete, bool& serviceFollows, in
         }
         if (result != kLoadRead) break;
 
-        if (peek && complete && starts_with(level_, "2200")) {
-            serviceFollows = identifier() == "SVC";
+        if (peek && complete && is_status_level(level_)) {
+            serviceFollows = at(kSVC);
         } else {
-            while (identifier() == "SVC" || identifier() == "STC" || identifier() == "REF" ||
-                   identifier() == "DTP") {
+            while (at(kSVC) || at(kSTC) || at(kREF) || at(kDTP)) {
                 if ((result = read()) != kLoadRead) break;
             }
             if (result != kLoadRead) break;

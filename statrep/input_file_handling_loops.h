@@ -10,6 +10,7 @@
 #include "statrep/error_handling.h"
 #include "statrep/input_file_handling_envelope.h"
 #include "statrep/input_file_handling_reader.h"
+#include "statrep/input_file_handling_segment_codes.h"
 #include "statrep/input_file_handling_store.h"
 
 namespace statrep {
@@ -24,6 +25,12 @@ enum LevelType : int {
     kLevelServiceLine = 5,        // 2220D
     kLevelPatientServiceLine = 6, // 2220E
 };
+
+// The current loop level of the parser; LoopLevelName gives its text ("" for kNone).
+enum class LoopLevel : unsigned char {
+    kNone, k2000A, k2200A, k2000B, k2200B, k2000C, k2200C, k2000D, k2000E, k2200D, k2200E, k2220D, k2220E,
+};
+std::string_view LoopLevelName(LoopLevel level);
 
 // Results of LoadResponse and LoadServiceLine besides the reader's 20, 24 and 28.
 enum LoadResult : int {
@@ -52,15 +59,22 @@ public:
     std::string ResponseNumber(int levelType) const;
     // True unless the current response belongs to a patient (2000E) of the subscriber.
     bool SubscriberIsPatient() const { return subscriber_is_patient_; }
-    const std::string& CurrentLoopLevel() const { return level_; }
+    std::string_view CurrentLoopLevel() const { return LoopLevelName(level_); }
 
 private:
     // Outcome of one level block of a pass.
     enum class Block { kHandOver, kComplete, kFailed, kReadError };
 
     int read() { return reader_.ReadSegment(); }
-    const TAnsiRecord& segment() const { return reader_.CurrentSegment(); }
-    const std::string& identifier() const { return reader_.CurrentSegment().Fields[0]; }
+    const TSegmentView& segment() const { return reader_.Segment(); }
+    // The current segment's identifier packed by PackShortText, and whether it is `code`.
+    ShortTextCode identifier() const { return reader_.IdentifierCode(); }
+    bool at(ShortTextCode code) const { return reader_.IdentifierCode() == code; }
+    std::string_view element(std::size_t index) const { return reader_.Element(index); }
+
+    // LoadResponse and LoadServiceLine before the marked slots are cleared.
+    int load_response(bool peek, bool& complete, bool& serviceFollows, int& levelType);
+    int load_service_line(bool& complete, bool& serviceFollows, int& levelType);
 
     void error_entry(const std::string& message);
     // Writes the entry of an error that ends processing and closes the error report file.
@@ -88,7 +102,7 @@ private:
     ResponseStore& store_;
     RunErrors& errors_;
 
-    std::string level_;
+    LoopLevel level_ = LoopLevel::kNone;
     bool subscriber_is_patient_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "statrep/input_file_handling_reader.h"
 
+#include <cstring>
+
 #include "statrep/platform.h"
 
 namespace statrep {
@@ -11,12 +13,24 @@ std::string not_valid_message(const std::string& name, const char* reason) {
 }
 
 // The segments that also end a skip to SE or to GE: the next envelope level has begun.
-bool ends_skip(std::string_view wanted, const std::string& identifier) {
-    if (wanted == "SE") {
-        return identifier == "GT" || identifier == "GE" || identifier == "ISA" || identifier == "IEA";
-    }
-    if (wanted == "GE") return identifier == "ISA" || identifier == "IEA";
+bool ends_skip(std::string_view wanted, ShortTextCode identifier) {
+    using namespace segment_code;
+    if (wanted == "SE") return identifier == kGT || identifier == kGE || identifier == kISA || identifier == kIEA;
+    if (wanted == "GE") return identifier == kISA || identifier == kIEA;
     return false;
+}
+
+// The first character from p on whose class is not `text`, four characters a round; the
+// stop mark after the buffer ends the run before any character after it is read.
+template <typename CharacterClass>
+const unsigned char* text_run_end(const unsigned char* p, const CharacterClass* classes, CharacterClass text) {
+    for (;;) {
+        if (classes[p[0]] != text) return p;
+        if (classes[p[1]] != text) return p + 1;
+        if (classes[p[2]] != text) return p + 2;
+        if (classes[p[3]] != text) return p + 3;
+        p += 4;
+    }
 }
 
 }  // namespace
@@ -27,9 +41,11 @@ void X12Reader::OpenInput(const std::string& path) {
     group_segment_number_ = 0;
     group_number_ = 0;
     counters_ = ResponseCounters{};
-    current_ = TAnsiRecord{};
+    segment_ = TSegmentView{};
+    identifier_code_ = PackShortText("");
+    record_matches_segment_ = false;
     fields_in_use_ = 0;
-    last_significant_ = kNoDelimiter;
+    last_was_terminator_ = segment_terminator_ == kNoDelimiter;
     input_name_ = path;
     file_ = platform::OpenRegularFileForReading(path);
     if (!file_) throw InputOpenError(path);
@@ -43,9 +59,52 @@ void X12Reader::CloseInput() {
 }
 
 bool X12Reader::fill_buffer() {
+    keep_segment_texts();
     read_position_ = 0;
-    read_end_ = file_ ? std::fread(read_buffer_.get(), 1, kReadBufferSize, file_) : 0;
+    read_end_ = file_ ? std::fread(read_buffer_, 1, kReadBufferSize, file_) : 0;
+    read_buffer_[read_end_] = stop_mark_;
     return read_end_ > 0;
+}
+
+void X12Reader::keep_segment_texts() {
+    const char* const buffer_end = read_buffer_ + kReadBufferSize;
+    for (std::size_t i = 0; i < fields_in_use_; ++i) {
+        std::string_view& field = segment_.Fields[i];
+        if (field.empty() || field.data() < read_buffer_ || field.data() >= buffer_end) continue;
+        char* room = field_room(i);
+        std::memcpy(room, field.data(), field.size());
+        field = std::string_view(room, field.size());
+    }
+}
+
+void X12Reader::add_text(std::size_t index, const char* run, std::size_t length) {
+    std::string_view& field = segment_.Fields[index];
+    if (field.data() + field.size() == run) {
+        // Nothing was dropped between the pieces: the view grows. A text in a field room
+        // never ends where a run of the read buffer begins, the rooms lying after it.
+        field = std::string_view(field.data(), field.size() + length);
+    } else {
+        char* room = field_room(index);
+        if (field.data() != room) std::memcpy(room, field.data(), field.size());
+        std::memcpy(room + field.size(), run, length);
+        field = std::string_view(room, field.size() + length);
+    }
+}
+
+void X12Reader::end_fields(std::size_t last_field, std::size_t fields_used_before) {
+    fields_in_use_ = last_field + 1;
+    for (std::size_t i = fields_in_use_; i < fields_used_before; ++i) segment_.Fields[i] = {};
+}
+
+const TAnsiRecord& X12Reader::CurrentSegment() const {
+    if (!record_matches_segment_) {
+        record_.Count = segment_.Count;
+        for (std::size_t i = 0; i < kSegmentFields; ++i) {
+            record_.Fields[i].assign(segment_.Fields[i].data(), segment_.Fields[i].size());
+        }
+        record_matches_segment_ = true;
+    }
+    return record_;
 }
 
 bool X12Reader::AtEnd() { return !buffer_ready(); }
@@ -65,6 +124,11 @@ void X12Reader::classify_characters() {
             cls = kSkipped;
         }
     }
+    // Of the characters 0 to 31 at most two are text (component and repetition separator).
+    int mark = 0;
+    while (classes_[static_cast<std::size_t>(mark)] == kText) ++mark;
+    stop_mark_ = static_cast<char>(mark);
+    read_buffer_[read_end_] = stop_mark_;
 }
 
 // The next character that is printable or one of the delimiters; EOF when none is left.
@@ -112,74 +176,110 @@ int X12Reader::ReadInterchangeHeader(bool first, bool& isInterchange) {
         interchange_version_ == "00501" ? static_cast<unsigned char>(header[82]) : kNoDelimiter;
     component_separator_ = static_cast<unsigned char>(header[104]);
     segment_terminator_ = static_cast<unsigned char>(header[105]);
-    last_significant_ = segment_terminator_;
+    last_was_terminator_ = true;
     classify_characters();
     return kExitSuccess;
 }
 
 int X12Reader::ReadSegment() {
-    // Empty the fields the previous segment used, keeping their storage for this one.
-    for (std::size_t i = 0; i < fields_in_use_; ++i) current_.Fields[i].clear();
-    current_.Count = 0;
+    // A field takes the view of its first run of text as it is; a field that the read leaves
+    // without text is emptied at its delimiter, and those the previous segment used beyond
+    // the ones read now are emptied at the end.
+    const std::size_t fields_used_before = fields_in_use_;
+    record_matches_segment_ = false;
     std::size_t field_index = 0;
-    fields_in_use_ = 1;
-    std::string* field = &current_.Fields[0];
-    while (buffer_ready()) {
-        // A run of element text is taken at once, up to the character that would overflow.
-        const unsigned char* const begin =
-            reinterpret_cast<const unsigned char*>(read_buffer_.get()) + read_position_;
-        const unsigned char* const end = begin + (read_end_ - read_position_);
-        const unsigned char* p = begin;
-        while (p < end && classes_[*p] == kText) ++p;
-        if (p > begin) {
-            const std::size_t run = static_cast<std::size_t>(p - begin);
-            const std::size_t room = kElementLimit + 1 - field->size();  // the last one overflows
+    bool field_has_text = false;
+    bool significant_seen = false;  // a character other than a skipped one
+    std::int32_t count = 0;
+    const CharacterClass* const classes = classes_.data();
+    const unsigned char* const buffer = reinterpret_cast<const unsigned char*>(read_buffer_);
+    // The scanner works with pointers into the buffer; the read position is handed back to
+    // the member before anything that refills the buffer or ends the read.
+    const unsigned char* p = buffer + read_position_;
+    const unsigned char* limit = buffer + read_end_;
+    for (;;) {
+        // A run of element text is taken at once, up to the character that would overflow;
+        // the stop mark at the limit ends a run that reaches it.
+        const unsigned char* const end = text_run_end(p, classes, kText);
+        if (end != p) {
+            const std::size_t run = static_cast<std::size_t>(end - p);
+            std::string_view& field = segment_.Fields[field_index];
+            const std::size_t held = field_has_text ? field.size() : 0;
+            const std::size_t room = kElementLimit + 1 - held;  // the last one overflows
             if (run >= room) {
-                read_position_ += room;
-                last_significant_ = begin[room - 1];
-                field->clear();  // an element that overflows is not kept
+                read_position_ = static_cast<std::size_t>(p + room - buffer);
+                field = {};  // an element that overflows is not kept
+                end_fields(field_index, fields_used_before);
+                segment_.Count = count;
+                last_was_terminator_ = false;
+                identifier_code_ = PackShortText(segment_.Fields[0]);
                 return errors_.Fail(kExitCharacterCount, "Character count overflow: Segment " +
-                                                             current_.Fields[0] + " ; Field " +
+                                                             std::string(segment_.Fields[0]) + " ; Field " +
                                                              std::to_string(field_index));
             }
-            field->append(reinterpret_cast<const char*>(begin), run);
-            last_significant_ = p[-1];
-            read_position_ += run;
-            if (p == end) continue;
+            if (!field_has_text) {
+                field = std::string_view(reinterpret_cast<const char*>(p), run);
+                field_has_text = true;
+            } else {
+                add_text(field_index, reinterpret_cast<const char*>(p), run);
+            }
+            significant_seen = true;
         }
-        const unsigned char c = *p;
-        ++read_position_;
-        const CharacterClass cls = classes_[c];
+        if (end == limit) {
+            if (!field_has_text) segment_.Fields[field_index] = {};
+            read_position_ = static_cast<std::size_t>(end - buffer);
+            fields_in_use_ = field_index + 1;
+            const bool filled = fill_buffer();
+            p = buffer + read_position_;
+            limit = buffer + read_end_;
+            if (!filled) break;
+            continue;
+        }
+        const CharacterClass cls = classes[*end];
+        p = end + 1;
         if (cls == kSkipped) continue;
-        last_significant_ = c;
-        ++current_.Count;
-        if (current_.Count > kFieldLimit) {
-            return errors_.Fail(kExitFieldCount, "Field count overflow: Segment " + current_.Fields[0]);
+        if (!field_has_text) segment_.Fields[field_index] = {};
+        ++count;
+        if (count > kFieldLimit) {
+            read_position_ = static_cast<std::size_t>(p - buffer);
+            end_fields(field_index, fields_used_before);
+            segment_.Count = count;
+            last_was_terminator_ = cls == kSegmentEnd;
+            identifier_code_ = PackShortText(segment_.Fields[0]);
+            return errors_.Fail(kExitFieldCount, "Field count overflow: Segment " + std::string(segment_.Fields[0]));
         }
-        if (cls == kSegmentEnd) break;
+        if (cls == kSegmentEnd) {
+            last_was_terminator_ = true;
+            significant_seen = false;
+            break;
+        }
+        significant_seen = true;
         ++field_index;
-        fields_in_use_ = field_index + 1;
-        field = &current_.Fields[field_index];
+        field_has_text = false;
     }
+    if (significant_seen) last_was_terminator_ = false;
+    read_position_ = static_cast<std::size_t>(p - buffer);
+    end_fields(field_index, fields_used_before);
+    segment_.Count = count;
     // Text after the last delimiter of a file that ends without a terminator is not kept.
-    if (static_cast<std::int32_t>(field_index) == current_.Count) field->clear();
+    if (static_cast<std::int32_t>(field_index) == count) segment_.Fields[field_index] = {};
+    identifier_code_ = PackShortText(segment_.Fields[0]);
     ++file_segment_number_;
     ++group_segment_number_;
-    if (AtEnd() && last_significant_ != segment_terminator_) return ended_prematurely();
+    if (AtEnd() && !last_was_terminator_) return ended_prematurely();
     return kExitSuccess;
 }
 
 int X12Reader::SkipToSegment(std::string_view identifier) {
-    if (current_.Fields[0] == identifier) return kExitSuccess;
+    if (Identifier() == identifier) return kExitSuccess;
     for (;;) {
         // The end of the file before the wanted segment ends the skip; without this test a
         // file cut after a segment terminator would be read again and again.
         if (AtEnd()) return ended_prematurely();
         int result = ReadSegment();
         if (result != kExitSuccess) return result;
-        const std::string& id = current_.Fields[0];
-        if (id == identifier) return kExitSuccess;
-        if (ends_skip(identifier, id)) return kExitSuccess;
+        if (Identifier() == identifier) return kExitSuccess;
+        if (ends_skip(identifier, identifier_code_)) return kExitSuccess;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "statrep/error_handling.h"
 #include "statrep/input_file_handling_records.h"
+#include "statrep/input_file_handling_segment_codes.h"
 
 namespace statrep {
 
@@ -63,7 +64,19 @@ public:
     // ReadSegment result, or 28 when the file ends before the segment is found.
     int SkipToSegment(std::string_view identifier);
 
-    const TAnsiRecord& CurrentSegment() const { return current_; }
+    // The current segment as views; they stay valid until the next ReadSegment, whatever
+    // else is read meanwhile (AtEnd, for one, may refill the read buffer).
+    const TSegmentView& Segment() const { return segment_; }
+    std::string_view Identifier() const { return segment_.Fields[0]; }
+    // The identifier packed by PackShortText, found once per segment.
+    ShortTextCode IdentifierCode() const { return identifier_code_; }
+    // Element `index` of the current segment; empty beyond the fields the segment carries.
+    std::string_view Element(std::size_t index) const {
+        return index < segment_.Fields.size() ? segment_.Fields[index] : std::string_view();
+    }
+    // The current segment as a record of texts, made from the views when first asked for
+    // after each ReadSegment; a reference kept across ReadSegment is renewed by asking again.
+    const TAnsiRecord& CurrentSegment() const;
 
     const std::string& InputName() const { return input_name_; }
     const std::string& InterchangeVersion() const { return interchange_version_; }
@@ -91,6 +104,10 @@ private:
     // of the segment.
     enum CharacterClass : unsigned char { kSkipped, kText, kElementEnd, kSegmentEnd };
     static constexpr std::size_t kReadBufferSize = 64 * 1024;
+    // Room for one element of each field of a segment, for texts that cannot stay views
+    // into the read buffer.
+    static constexpr std::size_t kFieldRoom = kElementLimit + 1;
+    static constexpr std::size_t kSegmentFields = TAnsiRecord::kFieldCount;
 
     // Refills the read buffer when it is used up; false when no character is left.
     bool buffer_ready() { return read_position_ < read_end_ || fill_buffer(); }
@@ -101,19 +118,41 @@ private:
     int next_significant_char();
     void classify_characters();
     int ended_prematurely();
+    char* field_room(std::size_t index) { return storage_.get() + kReadBufferSize + 1 + index * kFieldRoom; }
+    // Moves the texts of the current segment that are still views into the read buffer to
+    // their field rooms, before the buffer is refilled.
+    void keep_segment_texts();
+    // Adds a run of element text to the text field `index` holds already: the view grows while
+    // the text is one unbroken piece of the read buffer, otherwise the text is copied to the
+    // field's room.
+    void add_text(std::size_t index, const char* run, std::size_t length);
+    // Ends a read at field `last_field`: the fields after it that the previous segment used
+    // are emptied.
+    void end_fields(std::size_t last_field, std::size_t fields_used_before);
 
     RunErrors& errors_;
     std::FILE* file_ = nullptr;
     std::string input_name_;
-    TAnsiRecord current_;
-    std::size_t fields_in_use_ = 0;  // fields of current_ that may hold text
-    int last_significant_ = kNoDelimiter;
+    TSegmentView segment_;
+    ShortTextCode identifier_code_ = PackShortText("");
+    std::size_t fields_in_use_ = 0;  // fields of segment_ that may hold text
+    // Whether the last character other than a skipped one was the segment terminator (or the
+    // end of an ISA header): a file that ends after anything else ended prematurely.
+    bool last_was_terminator_ = true;
+    // The record of texts that CurrentSegment hands out, and whether it shows segment_.
+    mutable TAnsiRecord record_;
+    mutable bool record_matches_segment_ = true;
 
-    // The file is read in blocks; the scanner takes runs of element text from the block at once.
-    std::unique_ptr<char[]> read_buffer_ = std::make_unique<char[]>(kReadBufferSize);
+    // One block: the read buffer, one byte after it for the stop mark of the scanner, then
+    // the field rooms. The scanner takes runs of element text from the buffer at once; a
+    // run ends at a character that is not text, which the stop mark always is.
+    std::unique_ptr<char[]> storage_ =
+        std::make_unique<char[]>(kReadBufferSize + 1 + kSegmentFields * kFieldRoom);
+    char* const read_buffer_ = storage_.get();
     std::size_t read_position_ = 0;
     std::size_t read_end_ = 0;
     std::array<CharacterClass, 256> classes_{};
+    char stop_mark_ = 0;  // a character that is not text under the current delimiters
 
     int element_separator_ = kNoDelimiter;
     int component_separator_ = kNoDelimiter;

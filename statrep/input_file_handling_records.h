@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace statrep {
 
@@ -29,6 +30,29 @@ using TDTPSegment = TSegmentRecord<4>;
 using TQTYSegment = TSegmentRecord<3>;
 using TAMTSegment = TSegmentRecord<3>;
 using TSVCSegment = TSegmentRecord<8>;
+
+// A segment as views of texts kept elsewhere (the reader's buffers, or a TAnsiRecord): Count
+// (0 to 14) and Fields mean what they mean in TAnsiRecord, and every field from Count on is
+// empty.
+inline constexpr std::int32_t kSegmentFieldCount = static_cast<std::int32_t>(TAnsiRecord::kFieldCount);
+struct TSegmentView {
+    std::int32_t Count = 0;
+    std::array<std::string_view, TAnsiRecord::kFieldCount> Fields{};
+};
+
+// A record whose Count leaves texts behind it (made by hand rather than read) gets the
+// Count that covers them.
+inline TSegmentView ViewOfRecord(const TAnsiRecord& record) {
+    TSegmentView view;
+    view.Count = record.Count < 0 ? 0 : record.Count > kSegmentFieldCount ? kSegmentFieldCount : record.Count;
+    for (std::size_t i = 0; i < record.Fields.size(); ++i) {
+        view.Fields[i] = record.Fields[i];
+        if (!record.Fields[i].empty() && view.Count <= static_cast<std::int32_t>(i)) {
+            view.Count = static_cast<std::int32_t>(i) + 1;
+        }
+    }
+    return view;
+}
 
 // Status records of one STC slot, in file order.
 inline constexpr std::size_t kStatusRecordsPerSlot = 10;

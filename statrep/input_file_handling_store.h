@@ -39,15 +39,56 @@ inline constexpr int kNM1_2100A = 0, kPER_2100A = 1, kTRN_2200A = 2, kDTP050_220
 inline constexpr int kSlotCount = 47;
 }  // namespace slot
 
+// The slots of a range, one bit per slot (first to last, both included).
+constexpr std::uint64_t SlotBits(int first, int last) {
+    return ((std::uint64_t{2} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+}
+
+// The level order of the loop names: true when level a is at or above level b.
+constexpr bool LevelAtOrAbove(std::string_view a, std::string_view b) {
+    char letter_a = a.size() > 4 ? a[4] : '\0';
+    char letter_b = b.size() > 4 ? b[4] : '\0';
+    if (letter_a != letter_b) return letter_a < letter_b;
+    return a.substr(0, 4) <= b.substr(0, 4);
+}
+
+// The slots that ClearFrom(level) empties: slots 30 to 40 for exactly "2200D" or "2200E",
+// then each group of slots whose level is at or below `level`.
+constexpr std::uint64_t SlotsClearedFrom(std::string_view level) {
+    struct Group {
+        std::string_view name;
+        int first;
+        int last;
+    };
+    constexpr Group kGroups[] = {
+        {"2000E", 28, 29}, {"2000D", 26, 27}, {"2200C", 14, 25}, {"2000C", 12, 12},
+        {"2000C_2", 13, 13}, {"2200B", 6, 11}, {"2000B", 5, 5},  {"2000A", 0, 1},
+        {"2200A", 2, 4},
+    };
+    std::uint64_t slots = 0;
+    if (level == "2200D" || level == "2200E") slots |= SlotBits(slot::kTRN_2200D, slot::kDTP_2200D);
+    for (const Group& group : kGroups) {
+        if (LevelAtOrAbove(level, group.name)) slots |= SlotBits(group.first, group.last);
+    }
+    return slots;
+}
+
 // Parsed element path: segment identifier, element and component number, qualifiers for
 // elements 1, 2, ... (an empty qualifier places no condition). A path whose element number is
 // not two digits, or whose "-" is not followed by digits, is not valid and reads as empty.
+// ParseElementPath also notes, one bit per slot, where a segment of the kind the loop parser
+// stores there can match the path (candidate_slots) and where any such segment does
+// (certain_slots), so that a search looks at those slots only; a path made otherwise
+// (prepared false) is searched through every slot of its loop.
 struct ElementPath {
     bool valid = false;
     std::string identifier;
     std::int64_t element = 0;
     std::int64_t component = 0;
     std::vector<std::string> qualifiers;
+    bool prepared = false;
+    std::uint64_t candidate_slots = 0;
+    std::uint64_t certain_slots = 0;
 };
 inline constexpr std::size_t kMaxQualifiers = 20;
 ElementPath ParseElementPath(std::string_view path);
@@ -65,11 +106,26 @@ public:
 
     // Copy Fields[0] to Fields[Count] of `segment` into a slot (into record `index` of an
     // STC slot). Elements beyond the slot's Count are not kept; missing ones are empty.
-    void StoreSegment(int slot, const TAnsiRecord& segment);
-    void StoreStatus(int slot, int index, const TAnsiRecord& segment);
+    void StoreSegment(int slot, const TSegmentView& segment) { StoreStatus(slot, 0, segment); }
+    void StoreStatus(int slot, int index, const TSegmentView& segment);
+    void StoreSegment(int slot, const TAnsiRecord& segment) { StoreStatus(slot, 0, ViewOfRecord(segment)); }
+    void StoreStatus(int slot, int index, const TAnsiRecord& segment) {
+        StoreStatus(slot, index, ViewOfRecord(segment));
+    }
 
-    void ClearFrom(std::string_view level);
-    void ClearServiceLine();
+    void ClearFrom(std::string_view level) { ClearSlots(SlotsClearedFrom(level)); }
+    // Empties the slots of the bits set (see SlotBits and SlotsClearedFrom).
+    void ClearSlots(std::uint64_t slots);
+    void ClearServiceLine() { ClearSlots(kServiceLineSlots); }
+    static constexpr std::uint64_t kServiceLineSlots = SlotBits(slot::kSVC_2220D, slot::kDTP_2220D);
+
+    // Clearing put off until the slots are read, for the loop parser, which empties slots
+    // and at once stores the next segments into most of them: a marked slot counts as empty,
+    // a segment stored into it empties the slot's other records and takes the place of the
+    // texts of its record (reusing their storage), and ClearMarkedSlots empties the marked
+    // slots no segment came for. Nothing may read the store while a slot is marked.
+    void MarkForClearing(std::uint64_t slots);
+    void ClearMarkedSlots();
 
     std::string GetValue(std::string_view loop_name, std::string_view element_path) const;
     // The same with a path parsed once by ParseElementPath, for callers that read the same
@@ -110,25 +166,38 @@ private:
     using SlotRecord = std::variant<TSegmentRecord<14>, TSegmentRecord<10>, TSegmentRecord<9>,
                                     TSegmentRecord<8>, TSegmentRecord<4>, TSegmentRecord<3>,
                                     TSTCRecords>;
-    bool valid_record(int slot, int index) const;
-    void clear_slots(int first, int last);
-    void note_filled(int slot, int index);
-    std::string_view element_view(const RecordView& record, const ElementPath& path) const;
+    bool valid_record(int slot, int index) const {
+        return slot >= 0 && slot < slot::kSlotCount && index >= 0 &&
+               index < records_per_slot_[static_cast<std::size_t>(slot)];
+    }
+    // The value of the first record among the slots whose identifier and qualifiers match
+    // the path; the records of the slots in `certain` match whenever they hold a segment.
+    std::string_view search(std::uint64_t slots, std::uint64_t certain, const ElementPath& path) const;
+    void clear_record(std::size_t slot, std::size_t index);
 
     const X12Reader& reader_;
 
     std::array<SlotRecord, slot::kSlotCount> slots_;
-    // Record 0 of each slot, found once: the slots never change their record type.
+    // The texts of every record of each slot, found once: the slots never change their
+    // record type. An STC slot has ten records, the others one.
+    std::array<std::array<std::string*, kStatusRecordsPerSlot>, slot::kSlotCount> record_fields_{};
+    std::array<int, slot::kSlotCount> records_per_slot_{};
+    // Record 0 of each slot as the searches read it.
     std::array<RecordView, slot::kSlotCount> first_records_{};
     // The records of each slot (from record 0) that may hold text since the slot was last
-    // cleared, so that clearing touches only those.
+    // cleared, and the slots with any such record, so that clearing touches only those.
     std::array<int, slot::kSlotCount> filled_records_{};
+    std::uint64_t filled_slots_ = 0;
+    // The leading texts of each record that may hold text.
+    std::array<std::array<std::uint8_t, kStatusRecordsPerSlot>, slot::kSlotCount> extents_{};
+    // Slots marked for clearing (MarkForClearing).
+    std::uint64_t marked_slots_ = 0;
+    // Slots whose record 0 holds a segment other than the loop parser stores there (another
+    // identifier or first qualifier); searches look at these whatever the path.
+    std::uint64_t irregular_slots_ = 0;
     std::vector<TLoopAssociationEntry> loops_;
     // The loop names packed into numbers for FindLoop, in the order of loops_.
     std::vector<std::uint64_t> packed_loop_names_;
 };
-
-// The level order of the loop names: true when level a is at or above level b.
-bool LevelAtOrAbove(std::string_view a, std::string_view b);
 
 }  // namespace statrep

@@ -1,12 +1,22 @@
 // General text helpers, columns and person names of the StringUtilities module.
 #include "statrep/string_utilities.h"
 
+#include <cstring>
+
 namespace statrep {
 
 std::string_view TrimmedView(std::string_view text) {
     size_t first = 0;
     size_t last = text.size();
     while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+    // Fixed-width fields end in long runs of blanks: those go eight characters at a time.
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+    while (last - first >= 8) {
+        std::uint64_t tail;
+        std::memcpy(&tail, text.data() + last - 8, 8);
+        if (tail != kEightBlanks) break;
+        last -= 8;
+    }
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
     return text.substr(first, last - first);
 }

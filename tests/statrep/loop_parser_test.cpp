@@ -133,6 +133,32 @@ TEST_F(LoopParserTest, TenStatusSegmentsAreKept) {
     EXPECT_EQ(current(), "SE");
 }
 
+// Each claim and each service line starts from empty slots of its level: the statuses,
+// references and dates of the one before do not stay behind, while the subscriber's do.
+TEST_F(LoopParserTest, NothingOfTheClaimOrLineBeforeStaysBehind) {
+    open(kUpper277 + kSubscriber +
+         "TRN*2*C1~STC*A1:20~STC*A2:21~STC*A3:22~REF*EJ*PCN1~REF*1K*ICN1~DTP*472*D8*20250301~"
+         "SVC*HC:99213*85~STC*A1:20~REF*FJ*L1~DTP*472*D8*20250302~SVC*HC:99214*90~STC*A1:21~"
+         "TRN*2*C2~STC*A4:23~REF*1K*ICN22~");
+    expect_call(load(), 0, true, true, kLevelClaim);
+    expect_call(line(), 0, true, true, kLevelServiceLine);
+    EXPECT_EQ(get("2220D", "REF02*FJ"), "L1");
+    expect_call(line(), 0, true, false, kLevelServiceLine);
+    EXPECT_EQ(get("2220D", "SVC01-2"), "99214");
+    EXPECT_EQ(get("2220D", "REF02*FJ"), "");
+    EXPECT_EQ(get("2220D", "DTP03"), "");
+    expect_call(load(), 0, true, false, kLevelClaim);
+    const TSTCRecords& status = *input_.Store().ReadStatusRecords("2200D").first;
+    EXPECT_EQ(status[0].Fields[1], "A4:23");
+    EXPECT_EQ(status[1].Fields[0], "");
+    EXPECT_EQ(status[2].Fields[1], "");
+    EXPECT_EQ(get("2200D", "TRN02"), "C2");
+    EXPECT_EQ(get("2200D", "REF02*EJ"), "");
+    EXPECT_EQ(get("2200D", "REF02*1K"), "ICN22");
+    EXPECT_EQ(get("2200D", "DTP03"), "");
+    EXPECT_EQ(get("2100D", "NM104"), "JOHN");
+}
+
 // The patient's claims: a second TRN under the 2000E and a claim after the service lines of
 // a 2000E stay patient claims and keep the patient's values.
 TEST_F(LoopParserTest, PatientClaimsStayPatientClaims) {

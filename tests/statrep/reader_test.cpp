@@ -191,6 +191,41 @@ TEST(ReaderBlocks, LongElementsReadTheSameAcrossBlockBoundaries) {
     }
 }
 
+// The texts of the current segment stay right wherever the 64 KiB block boundary falls in
+// it: in the middle of an element, next to characters that are dropped from an element, or
+// right after the terminator, where AtEnd reads the next block before the segment is used.
+TEST(ReaderBlocks, SegmentTextsStayRightAcrossBlockBoundaries) {
+    constexpr size_t kBlock = 64 * 1024;
+    const std::string segment = "NM1*QC*1*ORCH\r\nARD*PA\x01UL*" + std::string(40, 'X') + "~";
+    const std::vector<std::string> expected = {"NM1", "QC", "1", "ORCHARD", "PAUL", std::string(40, 'X')};
+    for (size_t before_boundary = 1; before_boundary <= segment.size(); ++before_boundary) {
+        TempDir dir;
+        const size_t start = kBlock - before_boundary;
+        WriteFile(dir.file("in.277"), kIsa5010 + filler_segments(start - kIsa5010.size()) + segment + "IEA*1~");
+        RunErrors errors;
+        X12Reader reader(errors);
+        reader.OpenInput(dir.file("in.277"));
+        bool is_interchange = false;
+        ASSERT_EQ(reader.ReadInterchangeHeader(true, is_interchange), 0);
+        do {
+            ASSERT_EQ(reader.ReadSegment(), 0);
+        } while (reader.Identifier() == "REF");
+        auto fields_now = [&reader] {
+            std::vector<std::string> fields;
+            for (int i = 0; i < reader.Segment().Count; ++i) fields.emplace_back(reader.Element(static_cast<size_t>(i)));
+            return fields;
+        };
+        EXPECT_EQ(fields_now(), expected) << before_boundary << " bytes before the boundary";
+        EXPECT_FALSE(reader.AtEnd());
+        EXPECT_EQ(fields_now(), expected) << before_boundary << " bytes before the boundary, after AtEnd";
+        EXPECT_EQ(reader.CurrentSegment().Fields[3], "ORCHARD");
+        EXPECT_EQ(reader.CurrentSegment().Fields[6], "");
+        ASSERT_EQ(reader.ReadSegment(), 0);
+        EXPECT_EQ(join_fields(reader.CurrentSegment()), "IEA/1");
+        EXPECT_EQ(reader.Element(2), "");
+    }
+}
+
 TEST(ReaderFixtures, EveryFixtureReadsToItsLastIea) {
     struct Case {
         const char* file;

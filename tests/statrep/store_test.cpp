@@ -2,6 +2,9 @@
 // clearing.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "statrep/input_file_handling.h"
 #include "tests/statrep/test_support.h"
 
@@ -80,6 +83,28 @@ TEST_F(StoreTest, StoringKeepsOnlyTheSlotsElements) {
     EXPECT_EQ(get("2100D", "NM109"), "");
     store(slot::kNM1_2100D, "NM1*IL*1*ORCHARD*PAUL");
     EXPECT_EQ(get("2100D", "NM104"), "PAUL");
+}
+
+// A stored text replaces the one before it whatever the two lengths, every character of it
+// (texts of the same length are overwritten in place).
+TEST_F(StoreTest, TextsOfAnyLengthReplaceTheTextsBefore) {
+    auto text = [](size_t length, char first) {
+        std::string t;
+        for (size_t i = 0; i < length; ++i) t += static_cast<char>(first + static_cast<char>(i % 26));
+        return t;
+    };
+    for (size_t length = 1; length <= 20; ++length) {
+        for (size_t before_length : {length, length - 1, length + 1, size_t{0}}) {
+            const std::string before = std::string(before_length, 'Q');
+            const std::string after = text(length, 'a');
+            store(slot::kNM1_2100D, "NM1*" + before + "*" + before + "*" + before);
+            store(slot::kNM1_2100D, "NM1*" + after + "**" + text(length, 'A'));
+            const ResponseStore::RecordView record = input_.Store().Record(slot::kNM1_2100D);
+            EXPECT_EQ(record.fields[1], after) << length << " over " << before_length;
+            EXPECT_EQ(record.fields[2], "") << length << " over " << before_length;
+            EXPECT_EQ(record.fields[3], text(length, 'A')) << length << " over " << before_length;
+        }
+    }
 }
 
 struct PathCase {
@@ -299,6 +324,186 @@ TEST(ClearFrom, CountsStayAsSet) {
     input.Store().StoreSegment(slot::kNM1_2100A, segment("NM1*PR"));
     input.Store().ClearFrom("2000A");
     EXPECT_EQ(input.Store().Record(slot::kNM1_2100A).count, 9);
+}
+
+// One segment of the kind the loop parser stores into each slot (none for the unnamed one).
+const std::array<const char*, slot::kSlotCount> kParserSegments = {
+    "NM1*PR*2*PAYER*****PI*P1", "PER*IC*CONTACT*TE*5551234", "TRN*1*T1", "DTP*050*D8*20250301",
+    "DTP*009*D8*20250302", "NM1*41*2*RECEIVER*****46*R1", "TRN*2*RT", "STC*A1:20*20250301*WQ*10",
+    "QTY*90*2", "QTY*AA*1", "AMT*YU*10", "AMT*YY*5", "NM1*85*2*CLINIC*****XX*1",
+    "NM1*1P*2*SECOND*****XX*2", "TRN*1*PT", "STC*A1:19", "REF*0B*P0B", "REF*1G*P1G", "REF*G2*PG2",
+    "REF*LU*PLU", "REF*SY*PSY", "REF*TJ*PTJ", "QTY*QA*3", "QTY*QC*4", "AMT*YU*20", "AMT*YY*6",
+    "DMG*D8*19500101*F", "NM1*IL*1*DOE*JOHN****MI*S1", "DMG*D8*19800101*M", "NM1*QC*1*DOE*JANE****MI*M1",
+    "TRN*2*C1", "STC*A2:20*20250301*WQ*100", "REF*1K*ICN", "REF*BLT*B", "REF*EA*MR", "REF*LU*L",
+    "REF*EJ*PCN", "REF*XZ*RX", "REF*VV*V", "REF*D9*D", "DTP*472*D8*20250303", "SVC*HC:99213:25*85*70",
+    "STC*A1:20", "REF*FJ*LINE", "REF*XZ*LRX", "DTP*472*D8*20250304", nullptr,
+};
+
+// A search narrowed by the path's precomputed slots finds what the plain search through every
+// slot of the loop finds, whatever the slots hold: the segments the parser stores, segments
+// of another identifier or qualifier, and emptied slots.
+struct StoreScenario {
+    const char* name;
+    std::vector<std::pair<int, const char*>> stores;  // after the parser's segments; "" empties
+    std::vector<PathCase> expected;
+};
+
+void PrintTo(const StoreScenario& c, std::ostream* os) { *os << c.name; }
+
+class PreparedPathScenarios : public StoreTest, public ::testing::WithParamInterface<StoreScenario> {};
+
+TEST_P(PreparedPathScenarios, SameValuesAsThePlainSearch) {
+    for (int s = 0; s < slot::kUnnamed; ++s) store(s, kParserSegments[static_cast<size_t>(s)]);
+    for (const auto& [target, text] : GetParam().stores) {
+        if (*text == '\0') {
+            input_.Store().ClearSlots(SlotBits(target, target));
+        } else {
+            store(target, text);
+        }
+    }
+    const ResponseStore& s = input_.Store();
+    std::vector<TLoopAssociationEntry> loops = s.LoopAssociations();
+    loops.push_back({"beyond the slots", 40, 100});
+    loops.push_back({"before the slots", -5, 6});
+    loops.push_back({"no slots", 3, -2});
+    for (const char* text : {"NM103", "NM109", "NM101", "NM100", "NM101*Z", "PER02", "TRN02", "DTP03",
+                             "DTP03*050", "DTP03*009", "DTP03*009*D8", "DTP03*009*D9", "DTP03**D8",
+                             "REF02", "REF02*", "REF02*1K", "REF02*EJ", "REF02*EJ*PCN", "REF02*ZZ",
+                             "REF01*XZ", "STC01-2", "STC04", "QTY02*AA", "AMT02*YY", "SVC01-2", "SVC02",
+                             "DMG02", "XYZ01", "TRN99"}) {
+        const ElementPath prepared = ParseElementPath(text);
+        ElementPath plain = prepared;
+        plain.prepared = false;
+        for (const TLoopAssociationEntry& loop : loops) {
+            EXPECT_EQ(s.GetValueView(&loop, prepared), s.GetValueView(&loop, plain))
+                << "loop '" << loop.LoopName << "' path " << text;
+        }
+    }
+    for (const PathCase& c : GetParam().expected) {
+        EXPECT_EQ(get(c.loop, c.path), c.expected) << c.loop << " " << c.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, PreparedPathScenarios,
+    ::testing::ValuesIn(std::vector<StoreScenario>{
+        {"parser_segments", {}, {{"2200D", "REF02*EJ", "PCN"}, {"2200A", "DTP03", "20250301"}}},
+        {"other_qualifier_and_identifier",
+         {{slot::kREF1K_2200D, "REF*EJ*OTHER"}, {slot::kNM1_2100A, "TRN*9*X"}, {slot::kDTP_2200D, "REF*1K*DTPSLOT"},
+          {slot::kUnnamed, "NM1*Z*Y"}, {slot::kDTP050_2200A, "DTP*009*D8*20240101"}},
+         {{"2200D", "REF02*EJ", "OTHER"},  // slot 32 comes before slot 36
+          {"2200D", "REF02*1K", "DTPSLOT"},
+          {"2100A", "TRN02", "X"},
+          {"2100A", "NM103", ""},
+          {"", "NM100", "NM1"},
+          {"", "NM101", ""},  // the unnamed slot keeps no element
+          {"2200A", "DTP03*009", "20240101"}}},
+        {"emptied_slots",
+         {{slot::kDTP050_2200A, ""}, {slot::kREF1K_2200D, ""}, {slot::kNM1_2100C, ""}, {slot::kSTC_2200D, ""}},
+         {{"2200A", "DTP03", "20250302"}, {"2200D", "REF02", "B"}, {"2100C", "NM103", ""}, {"2200D", "STC01-2", ""}}},
+        {"irregular_then_parser_segment_again",
+         {{slot::kREF1K_2200D, "REF*EJ*OTHER"}, {slot::kREF1K_2200D, "REF*1K*AGAIN"}},
+         {{"2200D", "REF02*EJ", "PCN"}, {"2200D", "REF02*1K", "AGAIN"}}},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A loop entry made elsewhere whose slot range reaches beyond the slots reads the slots
+// there are, and one of no slots reads empty values.
+TEST_F(StoreTest, LoopEntriesBeyondTheSlotsAreCut) {
+    store(slot::kNM1_2100A, "NM1*PR*2*PAYER");
+    store(slot::kDTP_2220D, "DTP*472*D8*20250304");
+    struct Case {
+        TLoopAssociationEntry loop;
+        const char* path;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{{{"beyond", 40, 100}, "DTP03", "20250304"},
+                                           {{"before", -5, 6}, "NM103", "PAYER"},
+                                           {{"before all", -5, 3}, "NM103", ""},
+                                           {{"after all", 47, 1}, "DTP03", ""},
+                                           {{"none", 0, 0}, "NM103", ""},
+                                           {{"negative", 3, -2}, "NM103", ""}}) {
+        EXPECT_EQ(input_.Store().GetValue(&c.loop, ParseElementPath(c.path)), c.expected) << c.loop.LoopName;
+    }
+}
+
+// Every text of every record of every slot, for comparing two stores.
+std::vector<std::string> store_texts(const ResponseStore& store) {
+    std::vector<std::string> texts;
+    for (int s = 0; s < slot::kSlotCount; ++s) {
+        for (int index = 0;; ++index) {
+            const ResponseStore::RecordView record = store.Record(s, index);
+            if (!record.fields) break;
+            for (size_t i = 0; i < record.size; ++i) {
+                texts.push_back(std::to_string(s) + "/" + std::to_string(index) + "/" + std::to_string(i) + " " +
+                                record.fields[i]);
+            }
+        }
+    }
+    return texts;
+}
+
+// Slots marked for clearing and then stored into end up as if they had been cleared first:
+// the other records of the slot, elements the new segment lacks and slots no segment came
+// for are empty, texts of any length replace those before them.
+struct MarkStep {
+    std::uint64_t slots;  // marked (or cleared) when not 0
+    int target;
+    int index;
+    const char* text;
+};
+
+TEST(MarkedClearing, SameAsClearingFirst) {
+    const std::uint64_t claim = SlotsClearedFrom("2200D");
+    const std::uint64_t subscriber = SlotsClearedFrom("2000D");
+    const std::uint64_t status = SlotBits(slot::kSTC_2200D, slot::kSTC_2200D);
+    struct Case {
+        const char* name;
+        std::vector<MarkStep> steps;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"next_claim",
+              {{subscriber, 0, 0, nullptr}, {0, slot::kDMG_2000D, 0, "DMG*D8*19611231"},
+               {0, slot::kNM1_2100D, 0, "NM1*IL*1*ROE"}, {claim, 0, 0, nullptr},
+               {0, slot::kTRN_2200D, 0, "TRN*2*C1"}, {0, slot::kSTC_2200D, 0, "STC*A1:21*20250301"},
+               {0, slot::kREF1K_2200D + 4, 0, "REF*EJ*PCN-LONGER-THAN-BEFORE"}}},
+             {"status_record_other_than_the_first", {{status, 0, 0, nullptr}, {0, slot::kSTC_2200D, 3, "STC*A7:1"}}},
+             {"marked_twice_without_a_segment",
+              {{claim, 0, 0, nullptr}, {0, slot::kTRN_2200D, 0, "TRN*2*C9"}, {claim, 0, 0, nullptr}}},
+             {"same_and_other_lengths",
+              {{subscriber, 0, 0, nullptr}, {0, slot::kNM1_2100D, 0, "NM1*IL*1*ABCDEFGHIJKLMNOPQRSTUVWXYZ*Q"},
+               {subscriber, 0, 0, nullptr}, {0, slot::kNM1_2100D, 0, "NM1*IL**ZYXWVUTSRQPONMLKJIHGFEDCBA"},
+               {subscriber, 0, 0, nullptr}, {0, slot::kNM1_2100D, 0, "NM1*IL*2*AB"}}},
+             {"stored_over_without_clearing",
+              {{0, slot::kREF1K_2200D, 0, "REF*1K"}, {0, slot::kNM1_2100D, 0, "NM1*IL*1"}}},
+         }) {
+        RunErrors errors;
+        InputFileHandling cleared_first(errors), marked(errors);
+        for (InputFileHandling* input : {&cleared_first, &marked}) {
+            for (int s = 0; s < slot::kUnnamed; ++s) {
+                input->Store().StoreSegment(s, segment(kParserSegments[static_cast<size_t>(s)]));
+                input->Store().StoreStatus(s, 9, segment("STC*A9:9*20250309"));
+                input->Store().StoreStatus(s, 1, segment("STC*A8:8*20250308*WQ*1.00"));
+            }
+        }
+        for (const MarkStep& step : c.steps) {
+            if (step.slots != 0) {
+                cleared_first.Store().ClearSlots(step.slots);
+                marked.Store().MarkForClearing(step.slots);
+            } else {
+                cleared_first.Store().StoreStatus(step.target, step.index, segment(step.text));
+                marked.Store().StoreStatus(step.target, step.index, segment(step.text));
+            }
+        }
+        marked.Store().ClearMarkedSlots();
+        EXPECT_EQ(store_texts(marked.Store()), store_texts(cleared_first.Store())) << c.name;
+        for (const char* path : {"STC01-2", "NM103", "NM102", "REF02*EJ", "TRN02", "DMG02"}) {
+            for (const char* loop : {"2200D", "2100D", "2000D"}) {
+                EXPECT_EQ(marked.Store().GetValue(loop, path), cleared_first.Store().GetValue(loop, path))
+                    << c.name << " " << loop << " " << path;
+            }
+        }
+    }
 }
 
 }  // namespace
