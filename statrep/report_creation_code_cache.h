@@ -19,32 +19,33 @@ public:
 
     // The wrapping kept for the code, or nullptr.
     const WrappedText* Find(int kind, std::size_t width, std::string_view code) const {
-        const Entry& entry = entries_[slot(kind, width, code)];
-        return entry.matches(kind, width, code) ? &entry.wrapped : nullptr;
+        const std::size_t at = slot(kind, width, code);
+        return keys_[at].matches(kind, width, code) ? &wrappings_[at] : nullptr;
     }
 
     // Keeps a wrapping in place of whatever the code's slot held, unless the code is too long
     // to keep; gives the wrapping as kept (or as passed).
     const WrappedText& Keep(int kind, std::size_t width, std::string_view code, const WrappedText& wrapped) {
         if (code.size() > kMaxCodeLength || width > UINT16_MAX) return wrapped;
-        Entry& entry = entries_[slot(kind, width, code)];
-        entry.used = true;
-        entry.kind = kind;
-        entry.width = static_cast<std::uint16_t>(width);
-        entry.length = static_cast<std::uint8_t>(code.size());
-        for (std::size_t i = 0; i < code.size(); ++i) entry.code[i] = code[i];
-        entry.wrapped = wrapped;
-        return entry.wrapped;
+        const std::size_t at = slot(kind, width, code);
+        Key& key = keys_[at];
+        key.used = true;
+        key.kind = kind;
+        key.width = static_cast<std::uint16_t>(width);
+        key.length = static_cast<std::uint8_t>(code.size());
+        for (std::size_t i = 0; i < code.size(); ++i) key.code[i] = code[i];
+        wrappings_[at] = wrapped;
+        return wrappings_[at];
     }
 
 private:
-    struct Entry {
-        bool used = false;
+    // The keys apart from the wrappings, so that a search touches one small key.
+    struct Key {
         int kind = 0;
         std::uint16_t width = 0;
         std::uint8_t length = 0;
+        bool used = false;
         char code[kMaxCodeLength] = {};
-        WrappedText wrapped;
 
         bool matches(int k, std::size_t w, std::string_view c) const {
             if (!used || kind != k || width != w || length != c.size()) return false;
@@ -62,8 +63,9 @@ private:
         return static_cast<std::size_t>((hash ^ (hash >> 29)) % kSlots);
     }
 
-    // On the heap: the entries hold whole wrappings, and the blocks object may live on a stack.
-    std::vector<Entry> entries_ = std::vector<Entry>(kSlots);
+    // On the heap: the wrappings are large, and the blocks object may live on a stack.
+    std::vector<Key> keys_ = std::vector<Key>(kSlots);
+    std::vector<WrappedText> wrappings_ = std::vector<WrappedText>(kSlots);
 };
 
 }  // namespace statrep

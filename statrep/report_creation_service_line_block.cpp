@@ -1,8 +1,6 @@
 // The service line block of the report: identification, date, code list qualifier,
 // procedure, modifier and revenue codes with their descriptions, amounts and units of one
 // 2220D or 2220E loop, then the line's own status block.
-#include <cstdio>
-
 #include "statrep/input_file_handling_loops.h"
 #include "statrep/report_creation_status_blocks.h"
 #include "statrep/string_utilities.h"
@@ -95,15 +93,13 @@ void StatusBlocks::WriteServiceLineBlock(int number, LineBuffer& lines) {
     code_line("Type:", qualifier, status_description(StatusCodeType::kCodeList, qualifier, kCodeLineWidth), lines);
     std::string_view code = values_.View(q.code);
     code_line("Code:", code, procedure_description(qualifier, code), lines);
-    int position = 1;
-    for (const PreparedQuery& path : q.modifiers) {
-        std::string_view modifier = values_.View(path);
+    static constexpr const char* kModifierLabels[] = {"Mod #1:", "Mod #2:", "Mod #3:", "Mod #4:"};
+    for (std::size_t position = 0; position < q.modifiers.size(); ++position) {
+        std::string_view modifier = values_.View(q.modifiers[position]);
         if (!modifier.empty()) {
-            char label[16];
-            std::snprintf(label, sizeof label, "Mod #%d:", position);
-            code_line(label, modifier, table_description(kModifierTable, modifier, kCodeLineWidth), lines);
+            code_line(kModifierLabels[position], modifier, table_description(kModifierTable, modifier, kCodeLineWidth),
+                      lines);
         }
-        ++position;
     }
     std::string_view revenue = values_.View(q.revenue_code);
     if (!revenue.empty()) {
