@@ -19,15 +19,25 @@ public:
 
     // The wrapping kept for the code, or nullptr.
     const WrappedText* Find(int kind, std::size_t width, std::string_view code) const {
-        const std::size_t at = slot(kind, width, code);
-        return keys_[at].matches(kind, width, code) ? &wrappings_[at] : nullptr;
+        for (std::size_t at = slot(kind, width, code);; at = (at + 1) % kSlots) {
+            const Key& key = keys_[at];
+            if (!key.used) return nullptr;
+            if (key.matches(kind, width, code)) return &wrappings_[at];
+        }
     }
 
-    // Keeps a wrapping in place of whatever the code's slot held, unless the code is too long
-    // to keep; gives the wrapping as kept (or as passed).
+    // Keeps a wrapping for a code not kept yet, unless the code is too long to keep; gives the
+    // wrapping as kept (or as passed). The codes of a file are few, but a file may bring any
+    // number of them: once many are kept the cache starts over.
     const WrappedText& Keep(int kind, std::size_t width, std::string_view code, const WrappedText& wrapped) {
         if (code.size() > kMaxCodeLength || width > UINT16_MAX) return wrapped;
-        const std::size_t at = slot(kind, width, code);
+        if (kept_ >= kMaxKept) {
+            for (Key& key : keys_) key.used = false;
+            kept_ = 0;
+        }
+        std::size_t at = slot(kind, width, code);
+        while (keys_[at].used) at = (at + 1) % kSlots;
+        ++kept_;
         Key& key = keys_[at];
         key.used = true;
         key.kind = kind;
@@ -55,7 +65,10 @@ private:
             return true;
         }
     };
-    static constexpr std::size_t kSlots = 512;
+    // Open addressing with linear probing; at most half the slots are used, so a search
+    // always ends at an unused slot.
+    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kMaxKept = kSlots / 2;
 
     static std::size_t slot(int kind, std::size_t width, std::string_view code) {
         std::uint64_t hash = 14695981039346656037ull ^ (static_cast<std::uint64_t>(kind) * 131 + width);
@@ -65,6 +78,7 @@ private:
 
     // On the heap: the wrappings are large, and the blocks object may live on a stack.
     std::vector<Key> keys_ = std::vector<Key>(kSlots);
+    std::size_t kept_ = 0;
     std::vector<WrappedText> wrappings_ = std::vector<WrappedText>(kSlots);
 };
 

@@ -38,12 +38,11 @@ const char* action_text(std::string_view level, std::string_view action) {
     return "";
 }
 
-// Appends a CCYYMMDD date (or range) as MM/DD/CCYY.
-// Appends `text`, trimmed, right aligned in `width` columns (as PadLeft does).
-void append_padded_left(std::string& line, std::string_view text, std::size_t width) {
+// Adds `text`, trimmed, right aligned in `width` columns (as PadLeft does).
+void append_padded_left(LineBuffer& lines, std::string_view text, std::size_t width) {
     text = TrimmedView(text);
-    if (text.size() < width) line.append(width - text.size(), ' ');
-    line += text;
+    if (text.size() < width) lines.AppendBlanks(width - text.size());
+    lines.Append(text);
 }
 
 }  // namespace
@@ -75,6 +74,11 @@ void StatusBlocks::wrapped_lines(std::string_view indentation, std::string_view 
                                  std::size_t continuation, LineBuffer& lines) {
     lines.Append(indentation);
     lines.Append(first);
+    continued_lines(indentation, wrapped, continuation, lines);
+}
+
+void StatusBlocks::continued_lines(std::string_view indentation, const WrappedText& wrapped,
+                                   std::size_t continuation, LineBuffer& lines) {
     lines.AddLine(wrapped.lines[0]);
     // More than ten lines count as ten: the wrapper has dropped the rest.
     for (int i = 1; i < wrapped.LineCount(); ++i) {
@@ -86,10 +90,11 @@ void StatusBlocks::wrapped_lines(std::string_view indentation, std::string_view 
 
 void StatusBlocks::code_description_lines(std::string_view indentation, std::string_view label, std::string_view code,
                                           const WrappedText& wrapped, LineBuffer& lines) {
-    scratch_.assign(label);
-    append_padded_left(scratch_, code, 4);
-    scratch_ += " - ";
-    wrapped_lines(indentation, scratch_, wrapped, kCompositeContinuation, lines);
+    lines.Append(indentation);
+    lines.Append(label);
+    append_padded_left(lines, code, 4);
+    lines.Append(" - ");
+    continued_lines(indentation, wrapped, kCompositeContinuation, lines);
 }
 
 void StatusBlocks::status_header(const std::string& heading, const std::string_view* values, StatusBlockLayout layout,
@@ -202,10 +207,9 @@ void StatusBlocks::WriteStatusComposite(int number, const TSTCSegment& record, s
     std::string_view qualifier = store.ReadStatusElementView(record, paths.qualifier);
     if (!qualifier.empty()) {
         lines.Append(layout.indentation);
-        scratch_.assign("  Status:  ");
-        append_padded_left(scratch_, status, 4);
-        scratch_ += " - ";
-        lines.Append(scratch_);
+        lines.Append("  Status:  ");
+        append_padded_left(lines, status, 4);
+        lines.Append(" - ");
         lines.AddLine(qualifier == "RX" ? kRxStatusDescription : kUnknownStatusCodeType);
     } else {
         code_description_lines(layout.indentation, "  Status:  ", status,

@@ -76,6 +76,9 @@ private:
     // line with the indentation before it.
     static void wrapped_lines(std::string_view indentation, std::string_view first, const WrappedText& wrapped,
                               std::size_t continuation, LineBuffer& lines);
+    // Line 1 of the wrapped text ends the line being built; further lines follow as above.
+    static void continued_lines(std::string_view indentation, const WrappedText& wrapped, std::size_t continuation,
+                                LineBuffer& lines);
     // The "  Category:", "  Status:  " or "  Entity:  " line of a composite: the code right
     // aligned in four columns and its wrapped description.
     void code_description_lines(std::string_view indentation, std::string_view label, std::string_view code,

@@ -275,8 +275,8 @@ TEST_F(StatusBlocksTest, ATableThatAppearsLaterDescribesTheNextLine) {
 namespace statrep {
 namespace {
 
-// The described-code cache keeps one wrapping per slot: whatever it answers must be the
-// wrapping kept for exactly that kind, width and code, also after other codes took the slot.
+// The described-code cache answers only with the wrapping kept for exactly that kind, width
+// and code, also after it has started over because too many codes came.
 TEST(DescribedCodeCache, AnswersOnlyForTheKindWidthAndCodeKept) {
     DescribedCodeCache cache;
     auto wrapping_of = [](int kind, std::size_t width, const std::string& code) {
@@ -305,6 +305,14 @@ TEST(DescribedCodeCache, AnswersOnlyForTheKindWidthAndCodeKept) {
         }
     }
     EXPECT_GT(found, 0);
+    // A few hundred codes, as a file brings, are all kept: none pushes another out.
+    DescribedCodeCache small;
+    for (int i = 0; i < 300; ++i) small.Keep(i % 3, 60, codes[static_cast<std::size_t>(i)], WrapText(codes[static_cast<std::size_t>(i)], 60));
+    for (int i = 0; i < 300; ++i) {
+        const WrappedText* kept = small.Find(i % 3, 60, codes[static_cast<std::size_t>(i)]);
+        ASSERT_NE(kept, nullptr) << i;
+        EXPECT_EQ(kept->lines[0], codes[static_cast<std::size_t>(i)]);
+    }
     // A code too long to keep is handed back as passed and never found.
     const std::string long_code(DescribedCodeCache::kMaxCodeLength + 1, 'X');
     const WrappedText wrapped = WrapText("long", 60);
