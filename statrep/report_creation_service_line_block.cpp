@@ -28,11 +28,6 @@ ServiceLineQueries::ServiceLineQueries(const StoreQueries& queries)
       units(queries.Prepare("2220D", "SVC07")),
       prescription(queries.Prepare("2220D", "REF02*XZ")) {}
 
-void StatusBlocks::WriteCodeLine(std::string_view label, std::string_view code, std::string_view description,
-                                 LineBuffer& lines) {
-    code_line(label, code, WrapText(description, kCodeLineWidth), lines);
-}
-
 void StatusBlocks::code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
                              LineBuffer& lines) {
     lines.Append("  ");

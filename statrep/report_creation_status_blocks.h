@@ -57,10 +57,6 @@ public:
     // status and entity of composite `composite` ("STC01", "STC10" or "STC11") of `record`.
     void WriteStatusComposite(int number, const TSTCSegment& record, std::string_view composite,
                               std::string_view level, LineBuffer& lines);
-    // "  " + label in 9 + code right-aligned in 5 + " - " + the description wrapped at 60;
-    // further description lines under the first, after 19 blanks.
-    static void WriteCodeLine(std::string_view label, std::string_view code, std::string_view description,
-                              LineBuffer& lines);
 
 private:
     // The element paths of one status composite: components 1 to 4.
@@ -83,7 +79,8 @@ private:
     // aligned in four columns and its wrapped description.
     void code_description_lines(std::string_view indentation, std::string_view label, std::string_view code,
                                 const WrappedText& wrapped, LineBuffer& lines);
-    // The code line of WriteCodeLine with the description's wrapping.
+    // "  " + label in 9 + code right-aligned in 5 + " - " + the wrapped description (wrapped
+    // at 60); further description lines under the first, after 19 blanks.
     static void code_line(std::string_view label, std::string_view code, const WrappedText& wrapped,
                           LineBuffer& lines);
     // The wrapped description of the "Code:" line, chosen by the code list qualifier.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "statrep/input_file_handling_store.h"
@@ -34,7 +33,6 @@ public:
             query.loop_index < 0 ? nullptr : &store_.LoopAssociations()[static_cast<std::size_t>(query.loop_index)];
         return store_.GetValueView(entry, query.path);
     }
-    std::string Value(const PreparedQuery& query) const { return std::string(View(query)); }
 
 private:
     const ResponseStore& store_;

@@ -64,11 +64,10 @@ void AppendX12Date(std::string& out, std::string_view text);
 // (NaN, infinity, hexadecimal, a comma, a value beyond the fixed-point range) gives nothing.
 // The decimal point is always "." whatever the machine's locale.
 std::optional<std::int64_t> ParseMoneyValue(std::string_view text);
-// A fixed-point value (four decimals) in United States money format with two decimals:
-// "$1,234.50", negative "-$1,234.50". Rounds half away from zero.
-std::string MoneyText(std::int64_t ten_thousandths);
-// The label followed by the amount in money format, right-aligned in a field as wide as the
-// text that came in; the empty text when the text is empty or cannot be converted.
+// The label followed by the amount in United States money format with two decimals
+// ("$1,234.50", negative "-$1,234.50", rounded half away from zero), right-aligned in a
+// field as wide as the text that came in; the empty text when the text is empty or cannot
+// be converted.
 std::string FormatAmount(std::string_view label, std::string_view text);
 // The same appended to `out`; false, with nothing appended, where FormatAmount gives the
 // empty text.
@@ -80,11 +79,9 @@ std::string FormatPersonName(std::string_view last, std::string_view first, std:
 // The same appended to `out`.
 void AppendPersonName(std::string& out, std::string_view last, std::string_view first, std::string_view middle);
 
-// The name column of the report: six blanks appended to a name shorter than 30 characters,
-// otherwise PadRight to 36.
-std::string NameColumn(std::string_view name);
-// NameColumn applied in place to the name that `out` holds from position `start` on; gives
-// the width of the column.
+// The name column of the report, applied in place to the name that `out` holds from position
+// `start` on: six blanks appended to a name shorter than 30 characters, otherwise PadRight
+// to 36. Gives the width of the column.
 std::size_t MakeNameColumn(std::string& out, std::size_t start);
 
 }  // namespace statrep

@@ -132,7 +132,9 @@ std::optional<std::int64_t> ParseMoneyValue(std::string_view input) {
 
 namespace {
 
-// MoneyText written to `text` (room for 48 characters); gives the length.
+// A fixed-point value (four decimals) in United States money format with two decimals,
+// "$1,234.50" or "-$1,234.50", rounded half away from zero, written to `text` (room for 48
+// characters); gives the length.
 std::size_t money_text(std::int64_t ten_thousandths, char* text) {
     bool negative = ten_thousandths < 0;
     // The magnitude of any int64 fits an unsigned 64-bit value.
@@ -157,11 +159,6 @@ std::size_t money_text(std::int64_t ten_thousandths, char* text) {
 }
 
 }  // namespace
-
-std::string MoneyText(std::int64_t ten_thousandths) {
-    char text[48];
-    return std::string(text, money_text(ten_thousandths, text));
-}
 
 bool AppendAmount(std::string& out, std::string_view label, std::string_view text) {
     if (text.empty()) return false;

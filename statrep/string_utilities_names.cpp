@@ -45,10 +45,4 @@ std::size_t MakeNameColumn(std::string& out, std::size_t start) {
     return 36;
 }
 
-std::string NameColumn(std::string_view name) {
-    std::string column(name);
-    MakeNameColumn(column, 0);
-    return column;
-}
-
 }  // namespace statrep

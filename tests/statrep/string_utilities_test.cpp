@@ -54,6 +54,10 @@ TEST(Columns, PadRightAndPadLeft) {
     EXPECT_EQ(PadLeft("7", 4), "   7");
     EXPECT_EQ(PadLeft("  7 ", 4), "   7");
     EXPECT_EQ(PadLeft("123456", 4), "123456");
+    auto NameColumn = [](std::string name) {
+        MakeNameColumn(name, 0);
+        return name;
+    };
     EXPECT_EQ(NameColumn("DOE, JOHN"), "DOE, JOHN      ");
     EXPECT_EQ(NameColumn(std::string(29, 'N')), std::string(29, 'N') + "      ");
     EXPECT_EQ(NameColumn(std::string(30, 'N')), std::string(30, 'N') + "      ");
