@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "claimloops/address_segments.h"
+#include "claimloops/name_elements.h"
 #include "claimloops/text_tests.h"
 #include "emc/field_value.h"
 
@@ -52,21 +53,16 @@ struct BillingName {
 };
 
 void assemble_name(ConverterContext& ctx, const BillingName& billing) {
-    bool mode_4010 = ctx.mode.mode_4010;
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("NM1");
     seg.element("85");
     if (billing.person) {
         seg.element("1");
-        seg.element_cut(billing.last_name.view(), mode_4010 ? 35 : 60);
-        seg.element_cut(billing.first_name.view(), mode_4010 ? 25 : 35);
-        seg.element(billing.middle_name.view(), 25);
-        seg.empty_element();
-        seg.element(billing.suffix.view(), 10);
+        append_person_name_elements(seg, ctx.mode, billing.last_name.view(), billing.first_name.view(),
+                                    billing.middle_name.view(), billing.suffix.view());
     } else {
         seg.element("2");
-        seg.element_cut(billing.organisation.view(), mode_4010 ? 35 : 60);
-        for (int i = 0; i < 4; ++i) seg.empty_element();
+        append_organisation_name_elements(seg, ctx.mode, billing.organisation.view());
     }
     seg.element(billing.qualifier);
     seg.element(billing.written_identifier());

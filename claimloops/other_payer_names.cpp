@@ -4,9 +4,11 @@
 #include "claimloops/address_segments.h"
 #include "claimloops/claim_dates.h"
 #include "claimloops/field_tests.h"
+#include "claimloops/name_elements.h"
 #include "claimloops/other_payers.h"
 #include "claimloops/payer_name.h"
 #include "claimloops/reference_writers.h"
+#include "claimloops/subscriber_name.h"
 #include "emc/field_value.h"
 
 namespace claimloops {
@@ -45,17 +47,12 @@ void NM1_2330A(ConverterContext& ctx) {
     ctx.field(emc::DA0, 0, 38, middle);
     ctx.field(emc::DA0, 0, 39, suffix);
     ctx.field(emc::DA0, 0, 44, member);
-    bool person = !is_blank(first.view()) || !is_blank(middle.view()) || !is_blank(suffix.view());
-    if (!mode.mode_4010 && relationship.view() != "20") person = true;
+    const bool person = subscriber_is_person(mode, relationship.view(), first.view(), middle.view(), suffix.view());
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("NM1");
     seg.element("IL");
     seg.element(person ? "1" : "2");
-    seg.element_cut(last.view(), guide_width(mode, 35, 60));
-    seg.element_cut(first.view(), guide_width(mode, 25, 35));
-    seg.element(middle.view(), 25);
-    seg.empty_element();
-    seg.element(suffix.view(), 10);
+    append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
     // NM108 and NM109 go together: no qualifier without an identifier.
     seg.element(is_blank(member.view()) ? "" : "MI");
     seg.element(member.view(), 80);

@@ -1,6 +1,7 @@
 // Name, address, demographics, references and contact of the patient.
 #include "claimloops/address_segments.h"
 #include "claimloops/field_tests.h"
+#include "claimloops/name_elements.h"
 #include "claimloops/patient_loops.h"
 #include "claimloops/reference_writers.h"
 #include "claimloops/subscriber_contact.h"
@@ -9,10 +10,6 @@
 namespace claimloops {
 
 using x12out::ConverterContext;
-
-namespace {
-bool patient_is_subscriber(const ConverterContext& ctx) { return ctx.claim_state.subscriber.patient_is_subscriber; }
-}  // namespace
 
 void NM1_2010CA(ConverterContext& ctx) {
     ConverterContext::trace_label("NM1_2010CA");
@@ -26,11 +23,7 @@ void NM1_2010CA(ConverterContext& ctx) {
     seg.begin("NM1");
     seg.element("QC");
     seg.element("1");
-    seg.element_cut(last.view(), guide_width(ctx.mode, 35, 60));
-    seg.element_cut(first.view(), guide_width(ctx.mode, 25, 35));
-    seg.element(middle.view(), 25);
-    seg.empty_element();
-    seg.element(suffix.view(), 10);
+    append_person_name_elements(seg, ctx.mode, last.view(), first.view(), middle.view(), suffix.view());
     if (ctx.mode.mode_4010) {
         ctx.field(emc::DA0, 0, 34, identifier);
         if (!is_blank(identifier.view())) {

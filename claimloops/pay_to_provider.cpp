@@ -1,4 +1,5 @@
 // The pay-to provider loop and the comparison that leaves it out.
+#include "claimloops/name_elements.h"
 #include "claimloops/pay_to_provider.h"
 
 #include "claimloops/address_segments.h"
@@ -74,17 +75,14 @@ void assemble_pay_to_name(ConverterContext& ctx, const PayToName& pay_to) {
         seg.element("2");
         return;
     }
+    // Only 4010 names the pay-to provider here, so the names take the 4010 widths.
     if (pay_to.person) {
         seg.element("1");
-        seg.element_cut(pay_to.name.view(), 35);
-        seg.element_cut(pay_to.first_name.view(), 25);
-        seg.element(pay_to.middle_name.view(), 25);
-        seg.empty_element();
-        seg.element(pay_to.suffix.view(), 10);
+        append_person_name_elements(seg, ctx.mode, pay_to.name.view(), pay_to.first_name.view(),
+                                    pay_to.middle_name.view(), pay_to.suffix.view());
     } else {
         seg.element("2");
-        seg.element_cut(pay_to.name.view(), 35);
-        for (int i = 0; i < 4; ++i) seg.empty_element();
+        append_organisation_name_elements(seg, ctx.mode, pay_to.name.view());
     }
     seg.element(pay_to.qualifier);
     seg.element(pay_to.written_identifier());

@@ -1,4 +1,5 @@
 // Name, address and references of the primary payer.
+#include "claimloops/name_elements.h"
 #include "claimloops/payer_name.h"
 
 #include "claimloops/address_segments.h"
@@ -22,8 +23,7 @@ void write_payer_nm1(ConverterContext& ctx) {
     seg.begin("NM1");
     seg.element("PR");
     seg.element("2");
-    seg.element_cut(name.view(), guide_width(ctx.mode, 35, 60));
-    for (int element = 4; element <= 7; ++element) seg.empty_element();
+    append_organisation_name_elements(seg, ctx.mode, name.view());
     // NM108 and NM109 go together: no qualifier without an identifier.
     seg.element(is_blank(identifier.view()) ? "" : "PI");
     seg.element(identifier.view(), 80);

@@ -1,4 +1,5 @@
 // NM1 bodies of provider entries and their identity records.
+#include "claimloops/name_elements.h"
 #include "claimloops/provider_name_segments.h"
 
 #include "claimloops/field_tests.h"
@@ -7,19 +8,15 @@ namespace claimloops {
 
 void append_provider_name_elements(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = ctx.segment;
-    seg.element_cut(entry.last_name.view(), guide_width(ctx.mode, 35, 60));
-    seg.element_cut(entry.first_name.view(), guide_width(ctx.mode, 25, 35));
-    seg.element(entry.middle_name.view(), 25);
-    seg.empty_element();
-    seg.element(entry.suffix.view(), 10);
+    append_person_name_elements(seg, ctx.mode, entry.last_name.view(), entry.first_name.view(),
+                                entry.middle_name.view(), entry.suffix.view());
     seg.element(entry.primary_qualifier.view(), 2);
     seg.element(entry.primary_identifier.view(), 80);
 }
 
 void append_organisation_name_elements(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = ctx.segment;
-    seg.element_cut(entry.last_name.view(), guide_width(ctx.mode, 35, 60));
-    for (int i = 0; i < 4; ++i) seg.empty_element();
+    append_organisation_name_elements(seg, ctx.mode, entry.last_name.view());
     seg.element(entry.primary_qualifier.view(), 2);
     seg.element(entry.primary_identifier.view(), 80);
 }

@@ -3,6 +3,7 @@
 #include "claimloops/claim_providers.h"
 #include "claimloops/field_tests.h"
 #include "claimloops/identity_records.h"
+#include "claimloops/name_elements.h"
 #include "claimloops/rendering_identifiers.h"
 #include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
@@ -32,16 +33,11 @@ bool NM1_2310B(x12out::ConverterContext& ctx) {
         ctx.field(emc::FB1, 0, 38, middle);
         ctx.field(emc::FB1, 0, 39, suffix);
         seg.element("1");
-        seg.element_cut(name, guide_width(mode, 35, 60));
-        seg.element_cut(first.view(), guide_width(mode, 25, 35));
-        seg.element(middle.view(), 25);
-        seg.empty_element();
-        seg.element(suffix.view(), 10);
+        append_person_name_elements(seg, mode, name, first.view(), middle.view(), suffix.view());
     } else {
         name = is_blank(organisation.view()) ? last.view() : organisation.view();
         seg.element("2");
-        seg.element_cut(name, guide_width(mode, 35, 60));
-        for (int i = 0; i < 4; ++i) seg.empty_element();
+        append_organisation_name_elements(seg, mode, name);
     }
     std::string_view qualifier, identifier;
     if (!is_blank(npi.view())) {

@@ -1,4 +1,5 @@
 // Submitter name, submitter contact and receiver name.
+#include "claimloops/name_elements.h"
 #include "claimloops/submitter_receiver.h"
 
 #include "claimloops/text_tests.h"
@@ -73,8 +74,7 @@ void NM1_1000A(ConverterContext& ctx) {
     seg.begin("NM1");
     seg.element("41");
     seg.element("2");
-    seg.element_cut(name.view(), ctx.mode.mode_4010 ? 35 : 60);
-    for (int i = 0; i < 4; ++i) seg.empty_element();
+    append_organisation_name_elements(seg, ctx.mode, name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
     ctx.emit(1, 0);
@@ -99,8 +99,7 @@ void NM1_1000B(ConverterContext& ctx) {
     seg.begin("NM1");
     seg.element("40");
     seg.element("2");
-    seg.element_cut(name.view(), ctx.mode.mode_4010 ? 35 : 60);
-    for (int i = 0; i < 4; ++i) seg.empty_element();
+    append_organisation_name_elements(seg, ctx.mode, name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
     ctx.emit(1, 0);

@@ -13,4 +13,10 @@ enum class ContactForm {
 // Nothing for dental claims, nor when the telephone is blank or all zeros.
 void PER_2010BA(x12out::ConverterContext& ctx, ContactForm form);
 
+// Whether the claim's patient is the subscriber (the subscriber's loops then carry the
+// patient's data and loop 2000C is left out).
+inline bool patient_is_subscriber(const x12out::ConverterContext& ctx) {
+    return ctx.claim_state.subscriber.patient_is_subscriber;
+}
+
 }  // namespace claimloops

@@ -1,4 +1,5 @@
 // Name, address, demographics and references of the subscriber.
+#include "claimloops/name_elements.h"
 #include "claimloops/subscriber_name.h"
 
 #include "claimloops/address_segments.h"
@@ -11,9 +12,11 @@ namespace claimloops {
 
 using x12out::ConverterContext;
 
-namespace {
-bool patient_is_subscriber(const ConverterContext& ctx) { return ctx.claim_state.subscriber.patient_is_subscriber; }
-}  // namespace
+bool subscriber_is_person(const x12out::ModeFlags& mode, std::string_view relationship, std::string_view first,
+                          std::string_view middle, std::string_view suffix) {
+    if (!is_blank(first) || !is_blank(middle) || !is_blank(suffix)) return true;
+    return !mode.mode_4010 && relationship != "20";
+}
 
 void NM1_2010BA(ConverterContext& ctx) {
     ConverterContext::trace_label("NM1_2010BA");
@@ -24,20 +27,15 @@ void NM1_2010BA(ConverterContext& ctx) {
     ctx.field(emc::DA0, 0, 39, suffix);
     ctx.field(emc::DA0, 0, 44, member);
     const x12out::ModeFlags& mode = ctx.mode;
-    bool has_person_name = !is_blank(first.view()) || !is_blank(middle.view()) || !is_blank(suffix.view());
-    bool person = has_person_name;
-    if (!mode.mode_4010 && ctx.claim_state.subscriber.relationship_code != "20") person = true;
+    const bool person = subscriber_is_person(mode, ctx.claim_state.subscriber.relationship_code, first.view(),
+                                             middle.view(), suffix.view());
     bool with_identifier = mode.mode_4010 || person || mode.base_5010 || (mode.dental && mode.a1_5010);
 
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("NM1");
     seg.element("IL");
     seg.element(person ? "1" : "2");
-    seg.element_cut(last.view(), guide_width(mode, 35, 60));
-    seg.element_cut(first.view(), guide_width(mode, 25, 35));
-    seg.element(middle.view(), 25);
-    seg.empty_element();
-    seg.element(suffix.view(), 10);
+    append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
     if (with_identifier) {
         // NM108 and NM109 go together: no qualifier without an identifier.
         seg.element(is_blank(member.view()) ? "" : "MI");

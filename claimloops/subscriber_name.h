@@ -2,11 +2,18 @@
 // property-and-casualty reference and contact.
 #pragma once
 
+#include <string_view>
+
 #include "x12out/converter_context.h"
 
 namespace claimloops {
 
 void NM1_2010BA(x12out::ConverterContext& ctx);
+// Whether a subscriber's NM1 names a person ("1") rather than an organisation: a first or
+// middle name or a suffix makes a person, and under 5010 so does any relationship to the
+// patient but "20".
+bool subscriber_is_person(const x12out::ModeFlags& mode, std::string_view relationship, std::string_view first,
+                          std::string_view middle, std::string_view suffix);
 // Address and demographics come from the subscriber's DA2/DA0 fields, or from the claim
 // record when the patient is the subscriber.
 void N3_2010BA(x12out::ConverterContext& ctx);

@@ -3,6 +3,7 @@
 #include "claimloops/claim_providers.h"
 #include "claimloops/field_tests.h"
 #include "claimloops/identity_records.h"
+#include "claimloops/name_elements.h"
 #include "claimloops/rendering_identifiers.h"
 #include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
@@ -84,15 +85,10 @@ bool NM1_2420A(ConverterContext& ctx, bool emit) {
         ctx.field(emc::FB1, 0, 38, middle);
         ctx.field(emc::FB1, 0, 39, suffix);
         seg.element("1");
-        seg.element_cut(name, claimloops::guide_width(mode, 35, 60));
-        seg.element_cut(first_name, claimloops::guide_width(mode, 25, 35));
-        seg.element(middle.view(), 25);
-        seg.empty_element();
-        seg.element(suffix.view(), 10);
+        claimloops::append_person_name_elements(seg, mode, name, first_name, middle.view(), suffix.view());
     } else {
         seg.element("2");
-        seg.element_cut(name, claimloops::guide_width(mode, 35, 60));
-        for (int i = 0; i < 4; ++i) seg.empty_element();
+        claimloops::append_organisation_name_elements(seg, mode, name);
     }
     seg.element(qualifier, 2);
     seg.element(identifier, 80);
