@@ -3,6 +3,7 @@
 
 #include "claimloops/field_tests.h"
 #include "claimloops/record_search.h"
+#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
 
 namespace claimloops {
@@ -10,12 +11,6 @@ namespace claimloops {
 using x12out::ConverterContext;
 
 namespace {
-
-bool claim_flag_set(ConverterContext& ctx, int ca0_field) {
-    emc::FieldValue flag;
-    ctx.field(emc::CA0, 0, ca0_field, flag);
-    return flag.at(0) == 'Y';
-}
 
 // Reads a field of a line child record of the claim (GA0, GC0) by its own row, keeping
 // the FA0 cursor.
@@ -67,7 +62,7 @@ void CR1_2300(ConverterContext& ctx) {
     emc::FieldValue value;
     int ambulance = find_first_nonblank(ctx, emc::GA0, 15, value);
     ctx.claim_state.ambulance_row = ambulance;
-    if (ambulance == 0 || claim_flag_set(ctx, 46)) return;
+    if (ambulance == 0 || flag_begins_with_yes(ctx, emc::CA0, 46)) return;
 
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("CR1");
@@ -109,7 +104,7 @@ void CR2_2300(ConverterContext& ctx) {
         }
     }
     ctx.claim_state.spinal_row = spinal;
-    if (spinal == 0 || claim_flag_set(ctx, 47)) return;
+    if (spinal == 0 || flag_begins_with_yes(ctx, emc::CA0, 47)) return;
 
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("CR2");
@@ -129,7 +124,7 @@ void CR2_2300(ConverterContext& ctx) {
 
 void CRC_2300_ambulance(ConverterContext& ctx) {
     ConverterContext::trace_label("CRC_2300_AMB ");
-    if (ctx.mode.dental || claim_flag_set(ctx, 48)) return;
+    if (ctx.mode.dental || flag_begins_with_yes(ctx, emc::CA0, 48)) return;
     int ambulance = ctx.claim_state.ambulance_row;
     if (ambulance == 0) return;
     std::string_view yes_codes[std::size(kAmbulanceConditions)];

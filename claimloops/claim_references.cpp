@@ -3,6 +3,7 @@
 #include "claimloops/field_tests.h"
 #include "claimloops/record_search.h"
 #include "claimloops/reference_writers.h"
+#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
 
 namespace claimloops {
@@ -10,12 +11,6 @@ namespace claimloops {
 using x12out::ConverterContext;
 
 namespace {
-
-bool claim_flag_set(ConverterContext& ctx, int ca0_field) {
-    emc::FieldValue flag;
-    ctx.field(emc::CA0, 0, ca0_field, flag);
-    return flag.at(0) == 'Y';
-}
 
 // Writes the rows with the qualifier in table order, at most limit of them; returns how
 // many segments were written.
@@ -68,7 +63,7 @@ void REF_2300_claim_references(ConverterContext& ctx) {
     else if (value.at(0) == '2') REF_2300(ctx, "F5", "N");
 
     repeat.mammography_ew.clear();
-    if (!claim_flag_set(ctx, 63)) {
+    if (!flag_begins_with_yes(ctx, emc::CA0, 63)) {
         find_first_nonblank(ctx, emc::FA0, 31, value);
         repeated_reference(ctx, "EW", value.view(), repeat.mammography_ew);
     }
@@ -76,8 +71,12 @@ void REF_2300_claim_references(ConverterContext& ctx) {
     // Payer-assigned provider identifiers: 4010 at most two of both kinds, "9F" first;
     // 5010 at most one of each.
     int provider_references = 0;
-    if (!claim_flag_set(ctx, 54)) provider_references += write_claim_reference_rows(ctx, "9F", mode.mode_4010 ? 2 : 1);
-    if (!claim_flag_set(ctx, 55)) write_claim_reference_rows(ctx, "G1", mode.mode_4010 ? 2 - provider_references : 1);
+    if (!flag_begins_with_yes(ctx, emc::CA0, 54)) {
+        provider_references += write_claim_reference_rows(ctx, "9F", mode.mode_4010 ? 2 : 1);
+    }
+    if (!flag_begins_with_yes(ctx, emc::CA0, 55)) {
+        write_claim_reference_rows(ctx, "G1", mode.mode_4010 ? 2 - provider_references : 1);
+    }
 
     if (!write_first_claim_reference(ctx, "F8", "F8") && ids.find("F8", {}) < 0) {
         ctx.field(emc::EA0, 0, 57, value);
@@ -86,7 +85,7 @@ void REF_2300_claim_references(ConverterContext& ctx) {
     }
 
     repeat.clia_x4.clear();
-    if (!claim_flag_set(ctx, 56)) {
+    if (!flag_begins_with_yes(ctx, emc::CA0, 56)) {
         int row = ids.find("X4", {});
         if (row >= 0) {
             repeated_reference(ctx, "X4", ids.row(row).identifier.view(), repeat.clia_x4);

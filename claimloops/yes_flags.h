@@ -15,4 +15,12 @@ inline bool flag_is_yes(x12out::ConverterContext& ctx, int type, int field) {
     return value.view() == "Y";
 }
 
+// True when the field's first character is "Y", whatever follows (the claim's suppression
+// flags are read this way).
+inline bool flag_begins_with_yes(x12out::ConverterContext& ctx, int type, int field) {
+    emc::FieldValue value;
+    ctx.field(type, 0, field, value);
+    return value.at(0) == 'Y';
+}
+
 }  // namespace claimloops
