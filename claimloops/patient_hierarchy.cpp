@@ -37,19 +37,7 @@ void PAT_2000C(ConverterContext& ctx) {
     seg.empty_element();
     if (!ctx.mode.dental) {
         seg.empty_element();
-        ctx.field(emc::CA0, 0, 21, value);
-        seg.element(is_blank(value.view()) ? "" : "D8");
-        seg.element(value.view());
-        unsigned long weight = patient_weight(ctx);
-        if (weight > 0) {
-            seg.element("01");
-            seg.elementf("%lu", weight);
-        } else {
-            seg.empty_element();
-            seg.empty_element();
-        }
-        ctx.field(emc::CA0, 0, 42, value);
-        seg.element(value.at(0) == 'Y' ? "Y" : "");
+        append_patient_condition_elements(ctx);
     } else if (ctx.mode.mode_4010) {
         ctx.field(emc::CA0, 0, 18, value);
         seg.element(value.view());

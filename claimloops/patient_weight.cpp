@@ -49,4 +49,22 @@ unsigned long patient_weight(x12out::ConverterContext& ctx) {
     return holds_weight(value) ? weight_whole_pounds(value.view()) : 0;
 }
 
+void append_patient_condition_elements(x12out::ConverterContext& ctx) {
+    emc::FieldValue death_date, pregnancy;
+    ctx.field(emc::CA0, 0, 21, death_date);
+    ctx.field(emc::CA0, 0, 42, pregnancy);
+    const unsigned long weight = patient_weight(ctx);
+    x12out::SegmentBuffer& seg = ctx.segment;
+    seg.element(is_blank(death_date.view()) ? "" : "D8");
+    seg.element(death_date.view());
+    if (weight > 0) {
+        seg.element("01");
+        seg.elementf("%lu", weight);
+    } else {
+        seg.empty_element();
+        seg.empty_element();
+    }
+    seg.element(pregnancy.at(0) == 'Y' ? "Y" : "");
+}
+
 }  // namespace claimloops

@@ -109,23 +109,10 @@ void SBR_2000B(ConverterContext& ctx) {
 void PAT_2000B(ConverterContext& ctx) {
     ConverterContext::trace_label("PAT_2000B");
     if (!ctx.claim_state.subscriber.patient_is_subscriber || ctx.mode.dental) return;
-    emc::FieldValue death_date, pregnancy;
-    ctx.field(emc::CA0, 0, 21, death_date);
-    ctx.field(emc::CA0, 0, 42, pregnancy);
-    unsigned long weight = patient_weight(ctx);
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("PAT");
     for (int element = 1; element <= 4; ++element) seg.empty_element();
-    seg.element(is_blank(death_date.view()) ? "" : "D8");
-    seg.element(death_date.view());
-    if (weight > 0) {
-        seg.element("01");
-        seg.elementf("%lu", weight);
-    } else {
-        seg.empty_element();
-        seg.empty_element();
-    }
-    seg.element(pregnancy.at(0) == 'Y' ? "Y" : "");
+    append_patient_condition_elements(ctx);
     // "PAT" and four separators are 7 characters; without any value nothing is left.
     ctx.emit(1, 6);
 }
