@@ -28,15 +28,7 @@ public:
     }
 
     int ResponseLoop() override {
-        int result = kLoadRead;
-        while (result == kLoadRead) {
-            bool complete = false;
-            bool service_follows = false;
-            result = input_.Loops().LoadResponse(false, complete, service_follows, level_type_);
-            if (result == kLoadRead && complete) count();
-        }
-        if (result == kLoadEndOfSet) return result;
-        return ResponseLoadFailure(input_.Errors(), input_.Reader().InputName(), result);
+        return LoadResponsesOfSet(input_, level_type_, [this] { count(); });
     }
 
 private:

@@ -20,19 +20,12 @@ public:
     // Service lines are skipped by the parser (no peek); only claims of a status response set
     // give a record.
     int ResponseLoop() override {
-        int result = kLoadRead;
-        while (result == kLoadRead) {
-            bool complete = false;
-            bool service_follows = false;
-            result = input_.Loops().LoadResponse(false, complete, service_follows, level_type_);
-            if (result != kLoadRead) break;
+        return LoadResponsesOfSet(input_, level_type_, [this] {
             bool claim = level_type_ == kLevelClaim || level_type_ == kLevelPatientClaim;
-            if (complete && claim && input_.Envelopes().TransactionKind() == kKindStatusResponse) {
+            if (claim && input_.Envelopes().TransactionKind() == kKindStatusResponse) {
                 WriteImportRecord(input_, specification_, output_);
             }
-        }
-        if (result == kLoadEndOfSet) return result;
-        return ResponseLoadFailure(input_.Errors(), input_.Reader().InputName(), result);
+        });
     }
 
 private:
