@@ -34,33 +34,13 @@ void LineAdjudicationTable::build(emc::ClaimTable& claim) {
 }
 
 void LineAdjustmentTable::build(emc::ClaimTable& claim, std::string_view payer_key) {
-    for (int index = 0; index < filled_; ++index) rows_[static_cast<size_t>(index)] = Row{};
-    filled_ = 0;
+    clear();
     emc::FieldValue value;
     for_each_child(claim, claim.cursor(emc::FA0), emc::FC2, [&](int row) {
         claim.get_EMC_field(emc::FC2, row, 5, value);
         if (value.view() != payer_key) return true;
-        for (int field = 7; field <= 43 && filled_ < kRows; field += 4) {
-            claim.get_EMC_field(emc::FC2, row, field, value);
-            if (value.empty()) break;
-            Row& target = rows_[static_cast<size_t>(filled_++)];
-            target.group_code = value.view();
-            claim.get_EMC_field(emc::FC2, row, field + 1, value);
-            target.reason_code = value.view();
-            claim.get_EMC_field(emc::FC2, row, field + 2, value);
-            target.amount = emc::signed_number_to_decimal(value.view(), 2);
-            claim.get_EMC_field(emc::FC2, row, field + 3, value);
-            target.quantity = emc::signed_number_to_decimal(value.view(), 3);
-        }
-        return filled_ < kRows;
+        return add_groups(claim, emc::FC2, row, 7, 43);
     });
-}
-
-int LineAdjustmentTable::find(std::string_view group_code, int first_row) const {
-    for (int index = first_row < 0 ? 0 : first_row; index < filled_; ++index) {
-        if (rows_[static_cast<size_t>(index)].group_code == group_code) return index;
-    }
-    return -1;
 }
 
 }  // namespace x12out

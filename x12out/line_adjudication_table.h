@@ -43,19 +43,9 @@ private:
 // The adjustments one payer made to the current line: groups of four fields from FC2
 // fields 7, 11, .. 43 of the FC2 records under the current FA0 row whose field 5 is the
 // payer key, to the first group without a group code; rows past 595 are not kept.
-class LineAdjustmentTable {
+class LineAdjustmentTable : public AdjustmentRows {
 public:
-    static constexpr int kRows = ClaimAdjustmentTable::kRows;
-    using Row = ClaimAdjustmentTable::Row;
-
     void build(emc::ClaimTable& claim, std::string_view payer_key);
-    int find(std::string_view group_code, int first_row = 0) const;
-    const Row& row(int index) const { return rows_[static_cast<size_t>(index)]; }
-    int filled() const { return filled_; }
-
-private:
-    std::array<Row, kRows> rows_{};
-    int filled_ = 0;
 };
 
 }  // namespace x12out
