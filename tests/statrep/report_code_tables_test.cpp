@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/statrep/dbase_test_fixture.h"
+#include "tests/statrep/golden_support.h"
 #include "tests/statrep/process_runner.h"
 #include "tests/statrep/test_support.h"
 
@@ -14,16 +15,8 @@ namespace {
 
 using statrep_test::ReadFile;
 using statrep_test::WriteDbaseTable;
+using statrep_test::WithCrLf;
 using statrep_test::WriteFile;
-
-std::string WithCrLf(const std::string& text) {
-    std::string result;
-    for (char c : text) {
-        if (c == '\n') result += '\r';
-        result += c;
-    }
-    return result;
-}
 
 class ReportWithCodeTables : public ::testing::Test {
 protected:

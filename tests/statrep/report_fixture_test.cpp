@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "tests/statrep/golden_support.h"
 #include "tests/statrep/process_runner.h"
 #include "tests/statrep/test_support.h"
 
@@ -13,19 +14,10 @@ namespace {
 
 using statrep_test::Exists;
 using statrep_test::ReadFile;
+using statrep_test::WithCrLf;
 using statrep_test::WriteFile;
 
 std::string Golden(const std::string& name) { return std::string(STATREP_GOLDEN_DIR) + "/" + name; }
-
-// The expected bytes: every LF of the expected file becomes CR LF.
-std::string WithCrLf(const std::string& text) {
-    std::string result;
-    for (char c : text) {
-        if (c == '\n') result += '\r';
-        result += c;
-    }
-    return result;
-}
 
 struct ReportCase {
     const char* name;   // fixtures/<name>.x12, golden/<name>.txt and, with an error report, .err
