@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "segments/code_list_qualifiers.h"
 #include "x12out/converter_context.h"
 
 namespace claimloops {
@@ -32,9 +33,15 @@ struct DiagnosisField {
     int ea0_field;
     std::string_view qualifier;
 };
-// The EA0 diagnosis fields a claim's HI looks at, in order: the principal diagnosis (BK)
-// and three more (BF) for every claim, four more for professional claims and four more
-// again for professional claims under 5010. Returns how many of the 12 apply.
-size_t diagnosis_fields(const x12out::ModeFlags& mode, std::array<DiagnosisField, 12>& out);
+// The EA0 diagnosis fields a claim's HI looks at, in order: the principal diagnosis (BK or
+// ABK) and three more (BF or ABF) for every claim, four more for professional claims and
+// four more again for professional claims under 5010. Returns how many of the 12 apply.
+size_t diagnosis_fields(const x12out::ModeFlags& mode, const segments::DiagnosisQualifiers& qualifiers,
+                        std::array<DiagnosisField, 12>& out);
+
+// The claim's dates of service for its code list: the service lines' from-dates (FA0 field
+// 5), and the claim's service date (CA0 field 43) as well when a line has no readable date
+// or the claim has no line. The service line cursor is kept.
+segments::EarliestServiceDate claim_service_dates(x12out::ConverterContext& ctx);
 
 }  // namespace claimloops

@@ -1,6 +1,7 @@
 // HI segments of loop 2300: diagnoses, anesthesia procedures and condition codes.
 #include "claimloops/claim_conditions.h"
 #include "claimloops/field_tests.h"
+#include "claimloops/record_search.h"
 #include "emc/field_value.h"
 
 namespace claimloops {
@@ -18,20 +19,41 @@ void append_code_element(x12out::SegmentBuffer& seg, std::string_view qualifier,
 
 }  // namespace
 
-size_t diagnosis_fields(const x12out::ModeFlags& mode, std::array<DiagnosisField, 12>& out) {
+size_t diagnosis_fields(const x12out::ModeFlags& mode, const segments::DiagnosisQualifiers& qualifiers,
+                        std::array<DiagnosisField, 12>& out) {
     size_t count = 0;
-    out[count++] = {65, "BK"};
+    out[count++] = {65, qualifiers.principal_diagnosis};
     int last_field = 68;
     if (!mode.dental) last_field = mode.mode_4010 ? 72 : 76;
-    for (int field = 66; field <= last_field; ++field) out[count++] = {field, "BF"};
+    for (int field = 66; field <= last_field; ++field) out[count++] = {field, qualifiers.other_diagnosis};
     return count;
+}
+
+segments::EarliestServiceDate claim_service_dates(ConverterContext& ctx) {
+    segments::EarliestServiceDate earliest;
+    emc::FieldValue date;
+    bool line_without_date = false;
+    int kept_line = ctx.claim.cursor(emc::FA0);
+    for (int line = ctx.claim.first_row(emc::FA0); line != 0; line = ctx.claim.next_row_of_type(line)) {
+        ctx.field(emc::FA0, line, 5, date);
+        if (!segments::is_readable_service_date(date.view())) line_without_date = true;
+        earliest.offer(date.view());
+    }
+    restore_cursor(ctx.claim, emc::FA0, kept_line);
+    if (line_without_date || !earliest.found()) {
+        ctx.field(emc::CA0, 0, 43, date);
+        earliest.offer(date.view());
+    }
+    return earliest;
 }
 
 void HI_2300(ConverterContext& ctx) {
     ConverterContext::trace_label("HI_2300");
     if (ctx.mode.dental && ctx.mode.mode_4010) return;
+    segments::DiagnosisCodeList code_list =
+        segments::diagnosis_code_list(ctx.mode.mode_4010, claim_service_dates(ctx));
     std::array<DiagnosisField, 12> fields;
-    size_t count = diagnosis_fields(ctx.mode, fields);
+    size_t count = diagnosis_fields(ctx.mode, segments::diagnosis_qualifiers(code_list), fields);
     emc::FieldValue code;
     x12out::SegmentBuffer& seg = ctx.segment;
     seg.begin("HI");

@@ -7,6 +7,7 @@
 #include "claimloops/provider_name_segments.h"
 #include "claimloops/provider_references.h"
 #include "emc/field_value.h"
+#include "segments/contact_segment.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {
@@ -76,20 +77,11 @@ void PER_2310D_C(x12out::ConverterContext& ctx) {
     ctx.field(emc::EA1, 0, 53, telephone);
     ctx.field(emc::EA1, 0, 54, extension);
     bool has_telephone = !is_blank(telephone.view()) && !is_all_zeros(telephone.view());
-    if (is_blank(name.view()) && !has_telephone) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
-    seg.begin("PER");
-    seg.element("IC");
-    seg.element(name.view(), 60);
-    if (has_telephone) {
-        seg.element("TE");
-        seg.element_cut(telephone.view(), guide_width(ctx.mode, 80, 256));
-    }
-    if (!is_blank(extension.view())) {
-        seg.element("EX");
-        seg.element_cut(extension.view(), guide_width(ctx.mode, 80, 256));
-    }
-    ctx.emit(1, 8);
+    if (!has_telephone) return;  // a contact without a number is not sent
+    segments::ContactSegment contact(ctx.segment, name.view(), 60, guide_width(ctx.mode, 80, 256));
+    contact.number("TE", telephone.view());
+    contact.extension(extension.view());
+    if (contact.complete()) ctx.emit(1, 8);
 }
 
 }  // namespace claimloops

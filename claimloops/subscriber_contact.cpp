@@ -3,6 +3,7 @@
 
 #include "claimloops/field_tests.h"
 #include "emc/field_value.h"
+#include "segments/contact_segment.h"
 
 namespace claimloops {
 
@@ -25,18 +26,10 @@ void PER_2010BA(x12out::ConverterContext& ctx, ContactForm form) {
         ctx.field(emc::CA0, 0, 16, telephone);
     }
     if (is_blank(telephone.view()) || is_zero_telephone(telephone.view())) return;
-    const size_t number_width = guide_width(ctx.mode, 80, 256);
-    x12out::SegmentBuffer& seg = ctx.segment;
-    seg.begin("PER");
-    seg.element("IC");
-    seg.element(name.view(), 60);
-    seg.element("TE");
-    seg.element_cut(telephone.view(), number_width);
-    if (!is_blank(extension.view())) {
-        seg.element("EX");
-        seg.element_cut(extension.view(), number_width);
-    }
-    ctx.emit(1, 8);
+    segments::ContactSegment contact(ctx.segment, name.view(), 60, guide_width(ctx.mode, 80, 256));
+    contact.number("TE", telephone.view());
+    contact.extension(extension.view());
+    if (contact.complete()) ctx.emit(1, 8);
 }
 
 }  // namespace claimloops

@@ -7,6 +7,7 @@
 #include "claimloops/provider_references.h"
 #include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
+#include "segments/contact_segment.h"
 #include "lineloops/line_provider_comparisons.h"
 #include "lineloops/line_providers.h"
 #include "x12out/code_lists.h"
@@ -197,13 +198,9 @@ void PER_2420E(ConverterContext& ctx) {
     if (telephone.empty()) ctx.field(emc::GU0, 0, 23, telephone);
     std::string_view name = ctx.line_loops.ordering_contact_name.view();
     if (!usable(telephone.view()) || name.empty()) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
-    seg.begin("PER");
-    seg.element("IC");
-    seg.element(name, 60);
-    seg.element("TE");
-    seg.element_cut(telephone.view(), claimloops::guide_width(ctx.mode, 80, 256));
-    ctx.emit(1, 8);
+    segments::ContactSegment contact(ctx.segment, name, 60, claimloops::guide_width(ctx.mode, 80, 256));
+    contact.number("TE", telephone.view());
+    if (contact.complete()) ctx.emit(1, 8);
 }
 
 bool NM1_2420F(ConverterContext& ctx, const ProviderEntry& entry) {

@@ -20,8 +20,10 @@ inline constexpr size_t kDelimiterOverrideOffset = 444;
 // Applies the override items found in the first record. An item of two blanks, or one
 // starting with NUL, keeps the default; an item whose second byte is blank or NUL gives
 // its first byte; any other item is a decimal character code. A result that is NUL, a
-// space, outside 1-255, a letter or digit, or already used by another delimiter keeps the
-// default. Columns beyond the end of the record count as blanks.
+// space, outside 1-255, a letter or digit, "." or "-" (both written inside elements) keeps
+// the default; so does one that collides with another delimiter of the final set (a
+// default that stays, or an earlier override that stays). Columns beyond the end of the
+// record count as blanks.
 DelimiterSet delimiters_from_first_record(std::string_view first_record);
 
 }  // namespace x12out

@@ -1,5 +1,6 @@
 // Rules of the subscriber and claim information writers that read more clearly alone:
-// the weight text as whole pounds and the diagnosis fields each guide looks at.
+// the weight text as whole pounds and the diagnosis fields each guide looks at, with the
+// qualifiers of each code list.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,12 +28,13 @@ TEST(WeightWholePounds, HugeDigitStringsStayBounded) {
 }
 
 // The EA0 fields of HI in order, as "field:qualifier" texts.
-std::string diagnosis_layout(bool dental, bool mode_4010) {
+std::string diagnosis_layout(bool dental, bool mode_4010,
+                             segments::DiagnosisCodeList code_list = segments::DiagnosisCodeList::kIcd9) {
     x12out::ModeFlags mode;
     mode.dental = dental;
     mode.mode_4010 = mode_4010;
     std::array<claimloops::DiagnosisField, 12> fields;
-    size_t count = claimloops::diagnosis_fields(mode, fields);
+    size_t count = claimloops::diagnosis_fields(mode, segments::diagnosis_qualifiers(code_list), fields);
     std::string layout;
     for (size_t i = 0; i < count; ++i) {
         layout += std::to_string(fields[i].ea0_field) + ":" + std::string(fields[i].qualifier) + " ";
@@ -45,6 +47,7 @@ TEST(DiagnosisFields, ByClaimKindAndGuide) {
               "65:BK 66:BF 67:BF 68:BF 69:BF 70:BF 71:BF 72:BF 73:BF 74:BF 75:BF 76:BF ");
     EXPECT_EQ(diagnosis_layout(false, true), "65:BK 66:BF 67:BF 68:BF 69:BF 70:BF 71:BF 72:BF ");
     EXPECT_EQ(diagnosis_layout(true, false), "65:BK 66:BF 67:BF 68:BF ");
+    EXPECT_EQ(diagnosis_layout(true, false, segments::DiagnosisCodeList::kIcd10), "65:ABK 66:ABF 67:ABF 68:ABF ");
 }
 
 }  // namespace

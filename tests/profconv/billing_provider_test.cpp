@@ -30,8 +30,9 @@ namespace {
 //  Batch 6: no billing address line: N3 and N4 take the pay-to address, which then
 //   equals it, so no pay-to loop; PRV01 is BI under 5010 whatever the hint.
 //  Batch 7: a pay-to with the billing address line and no city, state or ZIP shares the
-//   billing address: left out.
-//  Batch 8: a pay-to at another address: NM1, N3 and N4 of 2010AB, no REF under 5010.
+//   billing address: left out. Its contact has a name but no number: no PER.
+//  Batch 8: a pay-to at another address: NM1, N3 and N4 of 2010AB, no REF under 5010; no
+//   PER, as in batch 7.
 constexpr const char* kFixture = R"(
 AA0 | 2=SUBM01 | 13=PAT CLERK | 15=20260201 | 16=0900 | 17=RECV01 | 38=7 | 50=004010 | @245=501 | 34=CLEARING HOUSE | 56=RECV01 | 57=SUBMITTER INC
 BA0 | 3=100 | 8=S | 35=123456789 | 49=1234567893 | 58=WINTERS | 59=ADA | 60=K | 61=JR | 30=207Q00000X | 50=PT | 51=ID51 | 52=0B | 44=ID44 | 45=1G | 46=ID46 | 47=LU | 9=ID09 | 12=ID12 | 13=ID13 | 14=ID14 | 15=ID15 | 16=ID16 | 42=N5 | 17=ID17 | 43=N7 | 10=UPIN10
@@ -105,8 +106,8 @@ TEST(BillingProvider, PersonOrganisationAndPayToVariantsMatchTheGolden) {
         {1, 0, 0},      // dental 4010
         {3, 1, 0},      // tax identifier, UPIN, licence
         {1, 1, 0},      // billing address taken from the pay-to fields
-        {1, 1, 0},      // pay-to without city shares the billing address
-        {1, 1, 1},      // pay-to elsewhere
+        {1, 0, 0},      // pay-to without city shares the billing address; a contact without number
+        {1, 0, 1},      // pay-to elsewhere; a contact without number
     };
     for (size_t i = 0; i < loops.size(); ++i) {
         EXPECT_EQ(count_with_prefix(loops[i], "REF*"), expected[i].references) << "billing provider " << i + 1;

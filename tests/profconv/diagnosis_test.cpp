@@ -98,8 +98,8 @@ XA0 | 24=00000001000
     std::fclose(errors);
     std::string output = read_file(directory.file("ANSI837.DAT"));
 
-    std::string expected_hi = "HI*BK>" + code;
-    for (int i = 0; i < 11; ++i) expected_hi += "*BF>" + code;
+    std::string expected_hi = "HI*ABK>" + code;
+    for (int i = 0; i < 11; ++i) expected_hi += "*ABF>" + code;
     EXPECT_EQ(lines_starting_with(output, {"HI*"}), expected_hi + "\n");
     EXPECT_TRUE(x12check::IsWellFormedX12(output));
 }

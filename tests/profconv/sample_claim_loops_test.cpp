@@ -33,25 +33,27 @@ TEST(SampleClaims, EveryClaimHasItsSubscriberPatientAndClaimHead) {
     EXPECT_EQ(subscribers, 8u);
     EXPECT_EQ(patients, 3u);
     EXPECT_EQ(count_lines(lines_starting_with(result.output, {"PAT*"})), 3u);
-    // The six professional claims carry diagnosis codes; the two dental claims none.
+    // The six professional claims carry diagnosis codes, ICD-10 for their 2024 visits; the
+    // two dental claims none.
     EXPECT_EQ(lines_starting_with(result.output, {"HI*"}),
-              "HI*BK>J029*BF>R509\nHI*BK>E119*BF>I10\nHI*BK>M5450*BF>M6283\nHI*BK>J441*BF>R0602\n"
-              "HI*BK>S134XXA*BF>M542\nHI*BK>M1711\n");
+              "HI*ABK>J029*ABF>R509\nHI*ABK>E119*ABF>I10\nHI*ABK>M5450*ABF>M6283\nHI*ABK>J441*ABF>R0602\n"
+              "HI*ABK>S134XXA*ABF>M542\nHI*ABK>M1711\n");
 }
 
-// The nebulizer line: an initial certificate for twelve months (CR3), "on file" answered yes
-// and "replacement item" answered no (the two CRC 09 segments, yes first), its therapy start
-// date. No other line of the sample has ambulance, spinal, equipment or oxygen data, so
-// these are the sample's only line certification and condition segments.
+// The nebulizer line: a monthly rental (SV5 with the rental price, the purchase price and
+// the rental unit price indicator that the guide requires with it), an initial certificate
+// for twelve months (CR3), "on file" answered yes (one CRC 09), its therapy start date. No
+// other line of the sample has ambulance, spinal, equipment or oxygen data, so these are
+// the sample's only line certification and condition segments.
 TEST(SampleClaims, EquipmentLineCarriesItsCertificationAndConditions) {
     ConversionResult result = convert_fixture(read_file(std::string(PROJECT_SOURCE_DIR) + "/samples/trans.fixture"));
     ASSERT_EQ(result.exit_code, 0) << result.errors;
     const std::string equipment_line =
-        "LX*3\nSV1*HC>E0570>NU*95*UN*1*12**1\nSV5*HC>E0570*DA*365**95\nCR3*I*MO*12\nCRC*09*Y*38\nCRC*09*N*ZV\n"
+        "LX*3\nSV1*HC>E0570>RR*19*UN*1*12**1\nSV5*HC>E0570*DA*365*19*95*4\nCR3*I*MO*12\nCRC*09*Y*38\n"
         "DTP*472*D8*20240308\nDTP*463*D8*20240308\n";
     EXPECT_NE(output_lines(result.output).find(equipment_line), std::string::npos) << output_lines(result.output);
     EXPECT_EQ(lines_starting_with(result.output, {"CR1*", "CR2*", "CR3*", "CR5*", "CRC*"}),
-              "CR3*I*MO*12\nCRC*09*Y*38\nCRC*09*N*ZV\n");
+              "CR3*I*MO*12\nCRC*09*Y*38\n");
 }
 
 }  // namespace

@@ -58,7 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"NegativeCode", first_record("-1", kBlank, kBlank, kBlank), {'*', '^', '>', '~'}},
         OverrideCase{"DuplicateOfADefault", first_record("~ ", kBlank, kBlank, kBlank), {'*', '^', '>', '~'}},
         OverrideCase{"DuplicateOfAnOverride", first_record("| ", kBlank, "| ", kBlank), {'|', '^', '>', '~'}},
-        OverrideCase{"SwapIsADuplicate", first_record(kBlank, kBlank, "* ", "> "), {'*', '^', '>', '~'}},
+        // Overrides are judged against the final set, not the defaults they replace.
+        OverrideCase{"CollidesWithADefaultThatStays", first_record(kBlank, kBlank, "* ", "> "), {'*', '^', '>', '~'}},
+        OverrideCase{"TakesTheCharacterAnotherOverrideFrees", first_record(kBlank, "> ", ": ", kBlank),
+                     {'*', '>', ':', '~'}},
+        OverrideCase{"SwapOfTwoDelimiters", first_record("> ", kBlank, "* ", kBlank), {'>', '^', '*', '~'}},
+        // The repetition override collides with the component default, and its refusal
+        // brings back the "^" that the element override asked for.
+        OverrideCase{"RefusalCascades", first_record("^ ", "> ", kBlank, kBlank), {'*', '^', '>', '~'}},
+        // The element override takes the "~" that the terminator override frees; the later
+        // component override of the same "~" gives way.
+        OverrideCase{"EarlierOverrideOfAFreedCharacterWins", first_record("~ ", kBlank, "~ ", "! "),
+                     {'~', '^', '>', '!'}},
+        // "." and "-" are written inside amounts and date ranges.
+        OverrideCase{"DecimalPointAndHyphen", first_record(". ", "- ", "46", "45"), {'*', '^', '>', '~'}},
         // Columns beyond the end of the first record count as blanks.
         OverrideCase{"RecordEndsInsideTheFirstItem", std::string("AA0") + std::string(441, ' ') + "|",
                      {'|', '^', '>', '~'}},

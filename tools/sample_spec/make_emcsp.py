@@ -154,7 +154,8 @@ LAYOUT = {
     "AA1": [
         ID,
         AT(3),
-        F(3, 80, "X", "contact number 1: PER04 of 1000A (first AA1: first PER; second AA1: second PER)"),
+        F(3, 80, "X", "contact number 1: PER04 of 1000A (first AA1: first PER; second AA1: second PER). The first PER of 1000A "
+                  "is written even without any number, which receivers reject: give the submitter at least one number"),
         F(4, 2, "X", "qualifier of number 1: TE, FX, EM, ... (ED when blank)"),
         F(5, 80, "X", "contact number 2: next PER pair"),
         F(6, 2, "X", "qualifier of number 2"),
@@ -170,7 +171,7 @@ LAYOUT = {
         F(31, 1, "X", "provider kind: G group (no PRV 2000A unless field 53 is Y)", PROV),
         F(50, 2, "X", "taxonomy qualifier hint: PT gives PRV01 PT under 4010 (else BI)", PROV),
         F(53, 1, "X", "Y: write PRV 2000A for a group", PROV),
-        F(55, 1, "X", "Y: always write PER 2010AA", PROV),
+        F(55, 1, "X", "Y: always write PER 2010AA (when it has a telephone, fax or e-mail)", PROV),
         # not compared: columns 19-46
         F(2, 6, "N", "batch number (not read by the converter)", BATCH),
         F(3, 3, "X", "batch type: 200 dental, any other value professional, blank keeps the previous mode", BATCH),
@@ -207,7 +208,7 @@ LAYOUT = {
         F(43, 2, "X", "qualifier of provider number field 17", PROV),
         # compared columns 445-539
         AT(444),
-        F(29, 35, "X", "billing contact name: PER02 of 2010AA (billing provider name when blank)", PROV),
+        F(29, 35, "X", "billing contact name: PER02 of 2010AA (billing provider name when blank); no PER without a telephone, fax or e-mail", PROV),
         F(13, 9, "X", "provider number, qualifier field 39: 4010 REF of 2010AA", PROV),
         F(14, 9, "X", "provider number, qualifier field 40: 4010 REF of 2010AA", PROV),
         F(15, 9, "X", "provider number, qualifier field 41: 4010 REF of 2010AA", PROV),
@@ -425,7 +426,7 @@ LAYOUT = {
         *[F(n, 2, "X", f"condition code {n - 40}: HI BG (5010)") for n in range(41, 53)],
         F(53, 10, "X", "service facility contact telephone: PER TE of 2310C (5010)"),
         F(54, 10, "X", "service facility contact extension: PER EX"),
-        F(55, 60, "X", "service facility contact name: PER02 of 2310C (5010)"),
+        F(55, 60, "X", "service facility contact name: PER02 of 2310C (5010); no PER without a telephone"),
     ],
     "EA6": [
         ID,
@@ -661,7 +662,7 @@ LAYOUT = {
     "GU0": [
         ID,
         F(4, 1, "X", "certification type 1/2/3: CR301 I/S/R"),
-        F(6, 1, "X", "condition indicator Y/N: CRC 09 ZV"),
+        F(6, 1, "X", "condition indicator Y/N: CRC 09 ZV (with field 24: a Y and an N answer give two CRC 09 segments, Y first)"),
         F(7, 10, "X", "form answer (0802 question 1A)"),
         F(16, 3, "N", "patient height in inches: MEA TR HT"),
         F(17, 3, "N", "patient weight in pounds: PAT08"),
@@ -670,7 +671,7 @@ LAYOUT = {
         F(21, 3, "N", "length of need in months: CR303"),
         F(22, 8, "D", "last certification date: DTP 461"),
         F(23, 10, "X", "ordering provider telephone: PER TE of 2420E (when GX0 field 30 is blank)"),
-        F(24, 1, "X", "condition indicator Y/N: CRC 09 code 38"),
+        F(24, 1, "X", "condition indicator Y/N: CRC 09 code 38 (with field 6: a Y and an N answer give two CRC 09 segments)"),
         *form_answers(range(26, 46), 10, "X", "form answer: FRM02/FRM03 (D is sent as W)"),
         *form_answers(range(50, 53), 10, "X", "form answer, text: FRM03"),
         *form_answers(range(53, 57), 8, "D", "form answer, date: FRM04"),
