@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
@@ -18,15 +18,15 @@ inline constexpr int kTripletsPerSegment = 6;
 // so a group without rows writes nothing. Table needs find(group, first_row) and row(i)
 // with group_code, reason_code, amount and quantity.
 template <typename Table>
-void write_adjustment_groups(x12out::ConverterContext& ctx, const Table& table) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void write_adjustment_groups(x12out::Output& x12, professional::ClaimState& claim, const Table& table) {
+    x12out::SegmentBuffer& seg = x12.segment;
     for (std::string_view group : kAdjustmentGroupOrder) {
         seg.begin("CAS");
         seg.element(group);
         int triplets = 0;
         for (int row = table.find(group, 0); row >= 0; row = table.find(group, row + 1)) {
             if (triplets == kTripletsPerSegment) {
-                ctx.emit(1, 0);
+                x12.emit(1, 0);
                 seg.begin("CAS");
                 seg.element(group);
                 triplets = 0;
@@ -37,7 +37,7 @@ void write_adjustment_groups(x12out::ConverterContext& ctx, const Table& table) 
             seg.element(adjustment.quantity == "0" ? std::string_view() : adjustment.quantity.view());
             ++triplets;
         }
-        ctx.emit(1, 7);
+        x12.emit(1, 7);
     }
 }
 

@@ -20,25 +20,25 @@ constexpr AddressFields kDropOffAddress{34, 35, 36, 37, 38, 39};
 
 // N3 and N4 of the location from the first GA0 record of the current line; the values
 // written are kept in the location.
-void write_location_address(x12out::ConverterContext& ctx, const AddressFields& fields, const char* n3_label,
-                            const char* n4_label, x12out::AmbulanceLocation& kept) {
+void write_location_address(x12out::Output& x12, professional::ClaimState& claim, const AddressFields& fields,
+                            const char* n3_label, const char* n4_label, professional::AmbulanceLocation& kept) {
     emc::FieldValue line_1, line_2, city, state, postal_code, country;
-    ctx.field(emc::GA0, 0, fields.line_1, line_1);
-    ctx.field(emc::GA0, 0, fields.line_2, line_2);
-    ctx.field(emc::GA0, 0, fields.city, city);
-    ctx.field(emc::GA0, 0, fields.state, state);
-    ctx.field(emc::GA0, 0, fields.postal_code, postal_code);
-    ctx.field(emc::GA0, 0, fields.country, country);
+    claim.field(emc::GA0, 0, fields.line_1, line_1);
+    claim.field(emc::GA0, 0, fields.line_2, line_2);
+    claim.field(emc::GA0, 0, fields.city, city);
+    claim.field(emc::GA0, 0, fields.state, state);
+    claim.field(emc::GA0, 0, fields.postal_code, postal_code);
+    claim.field(emc::GA0, 0, fields.country, country);
 
-    x12out::ConverterContext::trace_label(n3_label);
-    append_n3(ctx.segment, line_1.view(), line_2.view());
-    if (ctx.emit(1, 4)) {
+    x12out::Output::trace_label(n3_label);
+    append_n3(x12.segment, line_1.view(), line_2.view());
+    if (x12.emit(1, 4)) {
         kept.address_1 = line_1.view().substr(0, 55);
         kept.address_2 = line_2.view().substr(0, 55);
     }
-    x12out::ConverterContext::trace_label(n4_label);
-    append_n4(ctx.segment, city.view(), state.view(), postal_code.view(), country.view());
-    if (ctx.emit(1, 4)) {
+    x12out::Output::trace_label(n4_label);
+    append_n4(x12.segment, city.view(), state.view(), postal_code.view(), country.view());
+    if (x12.emit(1, 4)) {
         kept.city = city.view().substr(0, 30);
         kept.state = state.view().substr(0, 2);
         kept.postal_code = n4_zip_code(postal_code.view()).substr(0, 11);
@@ -48,43 +48,43 @@ void write_location_address(x12out::ConverterContext& ctx, const AddressFields& 
 
 // The row of the claim's first GA0 record whose field is not blank (0 for none); the FA0
 // cursor is put on that record's line.
-int first_location_record(x12out::ConverterContext& ctx, int field) {
+int first_location_record(x12out::Output& x12, professional::ClaimState& claim, int field) {
     emc::FieldValue value;
-    return ctx.claim.first_nonblank_field(emc::GA0, emc::ClaimTable::kFirst, field, value);
+    return claim.records.first_nonblank_field(emc::GA0, emc::ClaimTable::kFirst, field, value);
 }
 
 }  // namespace
 
-void write_ambulance_pick_up_loop(x12out::ConverterContext& ctx) {
-    x12out::AmbulanceLocation& location = ctx.line_loops.claim_pick_up;
+void write_ambulance_pick_up_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    professional::AmbulanceLocation& location = claim.line_loops.claim_pick_up;
     location.clear();
-    if (ctx.mode.dental || ctx.mode.mode_4010) return;
-    location.row = first_location_record(ctx, kPickUpAddress.line_1);
-    if (location.row == 0 || flag_is_yes(ctx, emc::CA0, 61)) return;
-    x12out::ConverterContext::trace_label("NM1_2310E_AMB");
-    ctx.segment.begin("NM1");
-    ctx.segment.element("PW");
-    ctx.segment.element("2");
-    ctx.emit(1, 0);
-    write_location_address(ctx, kPickUpAddress, "N3_2310E_AMB", "N4_2310E_AMB", location);
+    if (x12.guide.is_dental() || x12.guide.is_4010()) return;
+    location.row = first_location_record(x12, claim, kPickUpAddress.line_1);
+    if (location.row == 0 || flag_is_yes(x12, claim, emc::CA0, 61)) return;
+    x12out::Output::trace_label("NM1_2310E_AMB");
+    x12.segment.begin("NM1");
+    x12.segment.element("PW");
+    x12.segment.element("2");
+    x12.emit(1, 0);
+    write_location_address(x12, claim, kPickUpAddress, "N3_2310E_AMB", "N4_2310E_AMB", location);
 }
 
-void write_ambulance_drop_off_loop(x12out::ConverterContext& ctx) {
-    x12out::AmbulanceLocation& location = ctx.line_loops.claim_drop_off;
+void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    professional::AmbulanceLocation& location = claim.line_loops.claim_drop_off;
     location.clear();
-    if (ctx.mode.dental || ctx.mode.mode_4010) return;
-    location.row = first_location_record(ctx, kDropOffAddress.line_1);
-    if (location.row == 0 || flag_is_yes(ctx, emc::CA0, 62)) return;
+    if (x12.guide.is_dental() || x12.guide.is_4010()) return;
+    location.row = first_location_record(x12, claim, kDropOffAddress.line_1);
+    if (location.row == 0 || flag_is_yes(x12, claim, emc::CA0, 62)) return;
     emc::FieldValue name;
-    ctx.field(emc::GA0, 0, 33, name);
-    x12out::ConverterContext::trace_label("NM1_2310F_AMB");
-    ctx.segment.begin("NM1");
-    ctx.segment.element("45");
-    ctx.segment.element("2");
-    ctx.segment.element(name.view(), 60);
-    ctx.emit(1, 0);
+    claim.field(emc::GA0, 0, 33, name);
+    x12out::Output::trace_label("NM1_2310F_AMB");
+    x12.segment.begin("NM1");
+    x12.segment.element("45");
+    x12.segment.element("2");
+    x12.segment.element(name.view(), 60);
+    x12.emit(1, 0);
     location.name = name.view().substr(0, 60);
-    write_location_address(ctx, kDropOffAddress, "N3_2310F_AMB", "N4_2310F_AMB", location);
+    write_location_address(x12, claim, kDropOffAddress, "N3_2310F_AMB", "N4_2310F_AMB", location);
 }
 
 }  // namespace claimloops

@@ -9,8 +9,6 @@ namespace claimloops {
 
 namespace {
 
-using x12out::ConverterContext;
-
 // "PER*IC*" and one more character are not enough for a contact.
 constexpr size_t kMinimumLength = 8;
 
@@ -31,29 +29,29 @@ bool is_all_zeros(std::string_view number) {
     return true;
 }
 
-void PER_2010AA(ConverterContext& ctx) {
-    ConverterContext::trace_label("PER_2010AA");
-    if (ctx.mode.mode_4010 && ctx.mode.dental) return;
+void PER_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PER_2010AA");
+    if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue contact_field, always, submitter_contact;
-    ctx.field(emc::BA0, 0, 29, contact_field);
+    claim.field(emc::BA0, 0, 29, contact_field);
     std::string_view contact_name = contact_field.view();
-    if (is_blank(contact_name)) contact_name = ctx.billing_provider.display_name.view();
-    ctx.field(emc::BA0, 0, 55, always);
-    ctx.field(emc::AA0, 0, 13, submitter_contact);
+    if (is_blank(contact_name)) contact_name = claim.billing_provider.display_name.view();
+    claim.field(emc::BA0, 0, 55, always);
+    claim.field(emc::AA0, 0, 13, submitter_contact);
     if (always.view() != "Y" && !contact_name.empty() && contact_name == submitter_contact.view()) return;
 
-    const size_t number_width = ctx.mode.mode_4010 ? 80 : 256;
-    segments::ContactSegment contact(ctx.segment, contact_name, 60, number_width);
+    const size_t number_width = x12.guide.is_4010() ? 80 : 256;
+    segments::ContactSegment contact(x12.segment, contact_name, 60, number_width);
     emc::FieldValue number;
-    ctx.field(emc::BA1, 0, 12, number);
+    claim.field(emc::BA1, 0, 12, number);
     append_phone(contact, "TE", number.view(), number_width);
-    ctx.field(emc::BA1, 0, 42, number);
+    claim.field(emc::BA1, 0, 42, number);
     append_phone(contact, "FX", number.view(), number_width);
-    if (!ctx.mode.mode_4010) {
-        ctx.field(emc::BA2, 0, 2, number);
+    if (!x12.guide.is_4010()) {
+        claim.field(emc::BA2, 0, 2, number);
         contact.number("EM", number.view());
     }
-    if (contact.complete()) ctx.emit(1, kMinimumLength);
+    if (contact.complete()) x12.emit(1, kMinimumLength);
 }
 
 }  // namespace claimloops

@@ -3,13 +3,13 @@
 
 #include <string_view>
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
 // Skipped under 4010 for dental claims, and when the contact is the submitter contact
 // unless BA0 field 55 is "Y".
-void PER_2010AA(x12out::ConverterContext& ctx);
+void PER_2010AA(x12out::Output& x12, professional::ClaimState& claim);
 
 // A communication number made only of zeros (whatever its length) is not written.
 bool is_all_zeros(std::string_view number);

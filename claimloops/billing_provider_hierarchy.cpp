@@ -5,39 +5,37 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
-void HL_2000A(ConverterContext& ctx) {
-    ConverterContext::trace_label("HL_2000A");
-    ++ctx.hl_counter;
-    ctx.hl.billing_provider = ctx.hl_counter;
-    ctx.hl.subscriber = 0;
-    ctx.hl.patient = 0;
-    x12out::SegmentBuffer& seg = ctx.segment;
+void HL_2000A(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("HL_2000A");
+    ++x12.hl_counter;
+    x12.hl.billing_provider = x12.hl_counter;
+    x12.hl.subscriber = 0;
+    x12.hl.patient = 0;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HL");
-    seg.elementf("%d", ctx.hl_counter);
+    seg.elementf("%d", x12.hl_counter);
     seg.empty_element();
     seg.element("20");
     seg.element("1");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void PRV_2000A(ConverterContext& ctx) {
-    ConverterContext::trace_label("PRV_2000A");
+void PRV_2000A(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PRV_2000A");
     emc::FieldValue kind, report_for_group, hint, taxonomy;
-    ctx.field(emc::BA0, 0, 31, kind);
-    ctx.field(emc::BA0, 0, 53, report_for_group);
+    claim.field(emc::BA0, 0, 31, kind);
+    claim.field(emc::BA0, 0, 53, report_for_group);
     if (kind.at(0) == 'G' && report_for_group.at(0) != 'Y') return;
-    ctx.field(emc::BA0, 0, 50, hint);
-    ctx.field(emc::BA0, 0, 30, taxonomy);
-    bool mode_4010 = ctx.mode.mode_4010;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::BA0, 0, 50, hint);
+    claim.field(emc::BA0, 0, 30, taxonomy);
+    bool mode_4010 = x12.guide.is_4010();
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");
     seg.element(mode_4010 && hint.view() == "PT" ? "PT" : "BI");
     seg.element(mode_4010 ? "ZZ" : "PXC");
     seg.element_cut(taxonomy.view(), mode_4010 ? 30 : 50);
     // "PRV*BI*PXC" is 10 characters: a PRV without taxonomy code is not written.
-    ctx.emit(1, 10);
+    x12.emit(1, 10);
 }
 
 }  // namespace claimloops

@@ -8,17 +8,17 @@
 
 namespace claimloops {
 
-void write_billing_provider_hierarchy(x12out::ConverterContext& ctx) {
-    HL_2000A(ctx);
-    PRV_2000A(ctx);
+void write_billing_provider_hierarchy(x12out::Output& x12, professional::ClaimState& claim) {
+    HL_2000A(x12, claim);
+    PRV_2000A(x12, claim);
 }
 
-void write_billing_provider_name_loop(x12out::ConverterContext& ctx) {
-    NM1_2010AA(ctx);
-    N3_2010AA(ctx);
-    N4_2010AA(ctx);
-    REF_2010AA(ctx);
-    PER_2010AA(ctx);
+void write_billing_provider_name_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    NM1_2010AA(x12, claim);
+    N3_2010AA(x12, claim);
+    N4_2010AA(x12, claim);
+    REF_2010AA(x12, claim);
+    PER_2010AA(x12, claim);
 }
 
 }  // namespace claimloops

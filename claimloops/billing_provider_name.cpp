@@ -13,8 +13,6 @@ namespace claimloops {
 
 namespace {
 
-using x12out::ConverterContext;
-
 constexpr size_t kIdentifierWidth = 80;
 
 // The billing provider's name fields and the identifier NM108/NM109 carry.
@@ -24,24 +22,24 @@ struct BillingName {
     std::string_view qualifier;
     bool person = false;
 
-    explicit BillingName(ConverterContext& ctx) {
-        ctx.field(emc::BA0, 0, 58, last_name);
-        ctx.field(emc::BA0, 0, 59, first_name);
+    explicit BillingName(x12out::Output& x12, professional::ClaimState& claim) {
+        claim.field(emc::BA0, 0, 58, last_name);
+        claim.field(emc::BA0, 0, 59, first_name);
         person = !is_blank(last_name.view()) && !is_blank(first_name.view());
         if (person) {
-            ctx.field(emc::BA0, 0, 60, middle_name);
-            ctx.field(emc::BA0, 0, 61, suffix);
+            claim.field(emc::BA0, 0, 60, middle_name);
+            claim.field(emc::BA0, 0, 61, suffix);
         } else {
-            ctx.field(emc::BA0, 0, 57, organisation);
+            claim.field(emc::BA0, 0, 57, organisation);
         }
-        ctx.field(emc::BA0, 0, 49, identifier);
+        claim.field(emc::BA0, 0, 49, identifier);
         if (!is_blank(identifier.view())) {
             qualifier = "XX";
-        } else if (ctx.mode.mode_4010) {
+        } else if (x12.guide.is_4010()) {
             emc::FieldValue tax_id_type;
-            ctx.field(emc::BA0, 0, 8, tax_id_type);
+            claim.field(emc::BA0, 0, 8, tax_id_type);
             qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
-            ctx.field(emc::BA0, 0, 35, identifier);
+            claim.field(emc::BA0, 0, 35, identifier);
             // NM108 and NM109 go together: no qualifier without an identifier.
             if (is_blank(identifier.view())) qualifier = {};
         } else {
@@ -52,17 +50,17 @@ struct BillingName {
     std::string_view written_identifier() const { return identifier.view().substr(0, kIdentifierWidth); }
 };
 
-void assemble_name(ConverterContext& ctx, const BillingName& billing) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void assemble_name(x12out::Output& x12, professional::ClaimState& claim, const BillingName& billing) {
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("85");
     if (billing.person) {
         seg.element("1");
-        append_person_name_elements(seg, ctx.mode, billing.last_name.view(), billing.first_name.view(),
+        append_person_name_elements(seg, x12.guide, billing.last_name.view(), billing.first_name.view(),
                                     billing.middle_name.view(), billing.suffix.view());
     } else {
         seg.element("2");
-        append_organisation_name_elements(seg, ctx.mode, billing.organisation.view());
+        append_organisation_name_elements(seg, x12.guide, billing.organisation.view());
     }
     seg.element(billing.qualifier);
     seg.element(billing.written_identifier());
@@ -70,18 +68,18 @@ void assemble_name(ConverterContext& ctx, const BillingName& billing) {
 
 }  // namespace
 
-void assemble_NM1_2010AA(ConverterContext& ctx) {
-    BillingName billing(ctx);
-    assemble_name(ctx, billing);
+void assemble_NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    BillingName billing(x12, claim);
+    assemble_name(x12, claim, billing);
 }
 
-void NM1_2010AA(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2010AA");
-    emc::ProviderIdentity& record = ctx.provider_identities[0];
+void NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2010AA");
+    emc::ProviderIdentity& record = claim.provider_identities[0];
     record.clear();
-    BillingName billing(ctx);
-    assemble_name(ctx, billing);
-    ctx.emit(1, 0);
+    BillingName billing(x12, claim);
+    assemble_name(x12, claim, billing);
+    x12.emit(1, 0);
 
     record.name = billing.name();
     if (billing.person) record.first_name = billing.first_name.view();
@@ -90,7 +88,7 @@ void NM1_2010AA(ConverterContext& ctx) {
 
     // The display name, kept for PER 2010AA: first name, a blank and last name for a
     // person, the organisation name otherwise, both as read.
-    auto& display = ctx.billing_provider.display_name;
+    auto& display = claim.billing_provider.display_name;
     if (billing.person) {
         char joined[std::remove_reference_t<decltype(display)>::capacity()];
         size_t length = 0;
@@ -104,40 +102,40 @@ void NM1_2010AA(ConverterContext& ctx) {
     }
 }
 
-void assemble_N3_2010AA(ConverterContext& ctx) {
+void assemble_N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
-    ctx.field(emc::BA1, 0, 36, line1);
+    claim.field(emc::BA1, 0, 36, line1);
     bool from_pay_to = is_blank(line1.view());
     if (from_pay_to) {
-        ctx.field(emc::BA1, 0, 39, line1);
-        ctx.field(emc::BA1, 0, 40, line2);
+        claim.field(emc::BA1, 0, 39, line1);
+        claim.field(emc::BA1, 0, 40, line2);
     } else {
-        ctx.field(emc::BA1, 0, 37, line2);
+        claim.field(emc::BA1, 0, 37, line2);
     }
-    ctx.billing_provider.address_from_pay_to = from_pay_to;
-    append_n3(ctx.segment, line1.view(), line2.view());
+    claim.billing_provider.address_from_pay_to = from_pay_to;
+    append_n3(x12.segment, line1.view(), line2.view());
 }
 
-void N3_2010AA(ConverterContext& ctx) {
-    ConverterContext::trace_label("N3_2010AA");
-    assemble_N3_2010AA(ctx);
-    ctx.emit(1, kN3MinimumLength2010AA);
+void N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N3_2010AA");
+    assemble_N3_2010AA(x12, claim);
+    x12.emit(1, kN3MinimumLength2010AA);
 }
 
-void assemble_N4_2010AA(ConverterContext& ctx) {
-    bool pay_to = ctx.billing_provider.address_from_pay_to;
+void assemble_N4_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    bool pay_to = claim.billing_provider.address_from_pay_to;
     emc::FieldValue city, state, zip, country;
-    ctx.field(emc::BA1, 0, pay_to ? 41 : 38, city);
-    ctx.field(emc::BA1, 0, pay_to ? 16 : 10, state);
-    ctx.field(emc::BA1, 0, pay_to ? 17 : 11, zip);
-    ctx.field(emc::BA1, 0, pay_to ? 29 : 28, country);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
+    claim.field(emc::BA1, 0, pay_to ? 41 : 38, city);
+    claim.field(emc::BA1, 0, pay_to ? 16 : 10, state);
+    claim.field(emc::BA1, 0, pay_to ? 17 : 11, zip);
+    claim.field(emc::BA1, 0, pay_to ? 29 : 28, country);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 
-void N4_2010AA(ConverterContext& ctx) {
-    ConverterContext::trace_label("N4_2010AA");
-    assemble_N4_2010AA(ctx);
-    ctx.emit(1, kN4MinimumLength2010AA);
+void N4_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N4_2010AA");
+    assemble_N4_2010AA(x12, claim);
+    x12.emit(1, kN4MinimumLength2010AA);
 }
 
 }  // namespace claimloops

@@ -9,8 +9,6 @@ namespace claimloops {
 
 namespace {
 
-using x12out::ConverterContext;
-
 constexpr int kMaxReferences4010 = 8;
 // "REF*1G" and "REF*0B" with an empty value are not written.
 constexpr size_t kValueRequiredLength = 7;
@@ -25,77 +23,80 @@ struct ReferenceStep {
 
 // The tax identifier with "SY" (social security number) or "EI", when it is not the
 // identifier NM109 already carries.
-bool write_tax_identifier(ConverterContext& ctx, emc::ProviderIdentity& record, size_t width) {
+bool write_tax_identifier(x12out::Output& x12, professional::ClaimState& claim, emc::ProviderIdentity& record,
+                          size_t width) {
     emc::FieldValue tax_id, tax_id_type;
-    ctx.field(emc::BA0, 0, 35, tax_id);
+    claim.field(emc::BA0, 0, 35, tax_id);
     std::string_view value = emc::cut_and_trim(tax_id.view(), width);
     if (value.empty() || tax_id.view() == record.primary_identifier.view()) return false;
-    ctx.field(emc::BA0, 0, 8, tax_id_type);
-    return write_reference(ctx, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
+    claim.field(emc::BA0, 0, 8, tax_id_type);
+    return write_reference(x12, claim, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
-bool write_step(ConverterContext& ctx, const ReferenceStep& step, emc::ProviderIdentity& record) {
+bool write_step(x12out::Output& x12, professional::ClaimState& claim, const ReferenceStep& step,
+                emc::ProviderIdentity& record) {
     emc::FieldValue identifier, qualifier;
-    ctx.field(emc::BA0, 0, step.identifier_field, identifier);
+    claim.field(emc::BA0, 0, step.identifier_field, identifier);
     std::string_view value = emc::cut_and_trim(identifier.view(), 30);
     if (value.empty()) return false;
-    ctx.field(emc::BA0, 0, step.qualifier_field, qualifier);
+    claim.field(emc::BA0, 0, step.qualifier_field, qualifier);
     std::string_view code = qualifier.view();
     if (is_blank(code)) {
         if (step.default_qualifier == nullptr) return false;
         code = step.default_qualifier;
     }
     if (is_primary_qualifier(code)) return false;
-    return write_reference(ctx, code, value, 0, record);
+    return write_reference(x12, claim, code, value, 0, record);
 }
 
-void write_references_4010(ConverterContext& ctx, emc::ProviderIdentity& record) {
+void write_references_4010(x12out::Output& x12, professional::ClaimState& claim, emc::ProviderIdentity& record) {
     static constexpr ReferenceStep kPairs[] = {{51, 52, nullptr}, {44, 45, nullptr}, {46, 47, nullptr}};
     static constexpr ReferenceStep kProviderNumbers[] = {
         {9, 37, "1C"}, {12, 38, "1D"}, {13, 39, "1H"}, {14, 40, "1B"},
         {15, 41, "G2"}, {16, 42, nullptr}, {17, 43, nullptr}};
     int written = 0;
-    for (const auto& step : kPairs) written += write_step(ctx, step, record) ? 1 : 0;
-    written += write_tax_identifier(ctx, record, 30) ? 1 : 0;
+    for (const auto& step : kPairs) written += write_step(x12, claim, step, record) ? 1 : 0;
+    written += write_tax_identifier(x12, claim, record, 30) ? 1 : 0;
     for (const auto& step : kProviderNumbers) {
         if (written >= kMaxReferences4010) return;
-        written += write_step(ctx, step, record) ? 1 : 0;
+        written += write_step(x12, claim, step, record) ? 1 : 0;
     }
-    if (written >= kMaxReferences4010 || ctx.mode.dental) return;
+    if (written >= kMaxReferences4010 || x12.guide.is_dental()) return;
     emc::FieldValue upin;
-    ctx.field(emc::BA0, 0, 10, upin);
-    write_reference(ctx, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
+    claim.field(emc::BA0, 0, 10, upin);
+    write_reference(x12, claim, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
 }
 
 // The identifier of the first of BA0 fields 44 and 46 whose qualifier (45, 47) equals
 // the code; empty when neither does.
-void identifier_with_qualifier(ConverterContext& ctx, std::string_view code, emc::FieldValue& out) {
+void identifier_with_qualifier(x12out::Output& x12, professional::ClaimState& claim, std::string_view code,
+                               emc::FieldValue& out) {
     emc::FieldValue qualifier;
     for (auto [identifier_field, qualifier_field] : {std::pair{44, 45}, std::pair{46, 47}}) {
-        ctx.field(emc::BA0, 0, qualifier_field, qualifier);
+        claim.field(emc::BA0, 0, qualifier_field, qualifier);
         if (qualifier.view() == code) {
-            ctx.field(emc::BA0, 0, identifier_field, out);
+            claim.field(emc::BA0, 0, identifier_field, out);
             return;
         }
     }
     out.clear();
 }
 
-void write_references_5010(ConverterContext& ctx, emc::ProviderIdentity& record) {
-    write_tax_identifier(ctx, record, 50);
+void write_references_5010(x12out::Output& x12, professional::ClaimState& claim, emc::ProviderIdentity& record) {
+    write_tax_identifier(x12, claim, record, 50);
 
     emc::FieldValue value;
-    ctx.field(emc::BA0, 0, 10, value);
-    if (is_blank(value.view())) identifier_with_qualifier(ctx, "1G", value);
-    write_reference(ctx, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
+    claim.field(emc::BA0, 0, 10, value);
+    if (is_blank(value.view())) identifier_with_qualifier(x12, claim, "1G", value);
+    write_reference(x12, claim, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 
-    identifier_with_qualifier(ctx, "0B", value);
-    write_reference(ctx, "0B", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
+    identifier_with_qualifier(x12, claim, "0B", value);
+    write_reference(x12, claim, "0B", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 
     emc::FieldValue qualifier;
     for (auto [identifier_field, qualifier_field] : {std::pair{62, 63}, std::pair{64, 65}}) {
-        ctx.field(emc::BA0, 0, identifier_field, value);
-        ctx.field(emc::BA0, 0, qualifier_field, qualifier);
+        claim.field(emc::BA0, 0, identifier_field, value);
+        claim.field(emc::BA0, 0, qualifier_field, qualifier);
         if (is_blank(value.view())) continue;
         if (qualifier.view() == "G2" || qualifier.view() == "LU") {
             append_secondary_identifier(record, qualifier.view(), value.view());
@@ -105,13 +106,13 @@ void write_references_5010(ConverterContext& ctx, emc::ProviderIdentity& record)
 
 }  // namespace
 
-void REF_2010AA(ConverterContext& ctx) {
-    ConverterContext::trace_label("REF_2010AA");
-    emc::ProviderIdentity& record = ctx.provider_identities[0];
-    if (ctx.mode.mode_4010) {
-        write_references_4010(ctx, record);
+void REF_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("REF_2010AA");
+    emc::ProviderIdentity& record = claim.provider_identities[0];
+    if (x12.guide.is_4010()) {
+        write_references_4010(x12, claim, record);
     } else {
-        write_references_5010(ctx, record);
+        write_references_5010(x12, claim, record);
     }
 }
 

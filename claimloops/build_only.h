@@ -3,7 +3,7 @@
 #pragma once
 
 #include "emc/bounded_text.h"
-#include "x12out/converter_context.h"
+#include "x12out/segment_buffer.h"
 
 namespace claimloops {
 
@@ -11,14 +11,14 @@ namespace claimloops {
 // length (empty otherwise, as emit segment would write nothing) and empties the buffer.
 // Nothing is written or counted.
 template <size_t N>
-void keep_built_segment(x12out::ConverterContext& ctx, size_t minimum_length, emc::BoundedText<N>& kept) {
-    ctx.segment.strip_trailing_separators();
-    if (ctx.segment.size() > minimum_length) {
-        kept = ctx.segment.text();
+void keep_built_segment(x12out::SegmentBuffer& segment, size_t minimum_length, emc::BoundedText<N>& kept) {
+    segment.strip_trailing_separators();
+    if (segment.size() > minimum_length) {
+        kept = segment.text();
     } else {
         kept.clear();
     }
-    ctx.segment.clear();
+    segment.clear();
 }
 
 }  // namespace claimloops

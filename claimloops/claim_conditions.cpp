@@ -8,16 +8,15 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // Reads a field of a line child record of the claim (GA0, GC0) by its own row, keeping
 // the FA0 cursor.
-void read_line_record(ConverterContext& ctx, int type, int row, int field, emc::FieldValue& out) {
-    int kept_line = ctx.claim.cursor(emc::FA0);
-    ctx.field(type, ctx.claim.parent_row(row), field, out);
-    restore_cursor(ctx.claim, emc::FA0, kept_line);
+void read_line_record(x12out::Output& x12, professional::ClaimState& claim, int type, int row, int field,
+                      emc::FieldValue& out) {
+    int kept_line = claim.records.cursor(emc::FA0);
+    claim.field(type, claim.records.parent_row(row), field, out);
+    restore_cursor(claim.records, emc::FA0, kept_line);
 }
 
 // CR106: a final ".0" removed, an empty distance "0", leading zeros removed.
@@ -41,32 +40,32 @@ constexpr AmbulanceCondition kAmbulanceConditions[] = {
 };
 
 // One or two CRC 07 segments for the codes of one answer, five codes a segment.
-void write_ambulance_certification(ConverterContext& ctx, std::string_view answer, const std::string_view* codes,
-                                   size_t count) {
+void write_ambulance_certification(x12out::Output& x12, professional::ClaimState& claim, std::string_view answer,
+                                   const std::string_view* codes, size_t count) {
     for (size_t first = 0; first == 0 || first < count; first += 5) {
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("CRC");
         seg.element("07");
         seg.element(answer);
         for (size_t i = first; i < count && i < first + 5; ++i) seg.element(codes[i]);
         // "CRC*07*Y" is 8 characters: an answer without codes writes nothing.
-        ctx.emit(1, 8);
+        x12.emit(1, 8);
     }
 }
 
 }  // namespace
 
-void CR1_2300(ConverterContext& ctx) {
-    ConverterContext::trace_label("CR1_2300");
-    if (ctx.mode.dental) return;
+void CR1_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CR1_2300");
+    if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    int ambulance = find_first_nonblank(ctx, emc::GA0, 15, value);
-    ctx.claim_state.ambulance_row = ambulance;
-    if (ambulance == 0 || flag_begins_with_yes(ctx, emc::CA0, 46)) return;
+    int ambulance = find_first_nonblank(x12, claim, emc::GA0, 15, value);
+    claim.claim_level.ambulance_row = ambulance;
+    if (ambulance == 0 || flag_begins_with_yes(x12, claim, emc::CA0, 46)) return;
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR1");
-    read_line_record(ctx, emc::GA0, ambulance, 5, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 5, value);
     if (!is_blank(value.view())) {
         seg.element("LB");
         seg.element(value.view(), 10);
@@ -74,115 +73,116 @@ void CR1_2300(ConverterContext& ctx) {
         seg.empty_element();
         seg.empty_element();
     }
-    read_line_record(ctx, emc::GA0, ambulance, 7, value);
-    seg.element(ctx.mode.mode_4010 ? value.slice(0, 1) : std::string_view());
-    read_line_record(ctx, emc::GA0, ambulance, 15, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 7, value);
+    seg.element(x12.guide.is_4010() ? value.slice(0, 1) : std::string_view());
+    read_line_record(x12, claim, emc::GA0, ambulance, 15, value);
     seg.element(value.slice(0, 1));
     seg.element("DH");
-    read_line_record(ctx, emc::GA0, ambulance, 17, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 17, value);
     seg.element(transport_distance(value.view()));
-    read_line_record(ctx, emc::GA0, ambulance, 18, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 18, value);
     seg.element(value.view());
-    read_line_record(ctx, emc::GA0, ambulance, 19, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 19, value);
     seg.element(value.view());
-    read_line_record(ctx, emc::GA0, ambulance, 20, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 20, value);
     seg.element(emc::trim_leading_blanks(value.view()));
-    read_line_record(ctx, emc::GA0, ambulance, 21, value);
+    read_line_record(x12, claim, emc::GA0, ambulance, 21, value);
     seg.element(emc::trim_leading_blanks(value.view()));
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CR2_2300(ConverterContext& ctx) {
-    ConverterContext::trace_label("CR2_2300");
-    if (ctx.mode.dental) return;
+void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CR2_2300");
+    if (x12.guide.is_dental()) return;
     emc::FieldValue value;
     int spinal = 0;
-    for (int row = ctx.claim.first_row(emc::GC0); row != 0 && spinal == 0; row = ctx.claim.next_row_of_type(row)) {
+    for (int row = claim.records.first_row(emc::GC0); row != 0 && spinal == 0;
+         row = claim.records.next_row_of_type(row)) {
         for (int field : {11, 14, 15}) {
-            read_line_record(ctx, emc::GC0, row, field, value);
+            read_line_record(x12, claim, emc::GC0, row, field, value);
             if (!is_blank(value.view())) spinal = row;
         }
     }
-    ctx.claim_state.spinal_row = spinal;
-    if (spinal == 0 || flag_begins_with_yes(ctx, emc::CA0, 47)) return;
+    claim.claim_level.spinal_row = spinal;
+    if (spinal == 0 || flag_begins_with_yes(x12, claim, emc::CA0, 47)) return;
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR2");
     for (int element = 1; element <= 7; ++element) seg.empty_element();
-    read_line_record(ctx, emc::GC0, spinal, 11, value);
+    read_line_record(x12, claim, emc::GC0, spinal, 11, value);
     seg.element(value.view());
     seg.empty_element();
-    read_line_record(ctx, emc::GC0, spinal, 14, value);
+    read_line_record(x12, claim, emc::GC0, spinal, 14, value);
     seg.element(value.slice(0, 80));
     seg.element(value.slice(80, 80));
-    if (ctx.mode.mode_4010) {
-        read_line_record(ctx, emc::GC0, spinal, 15, value);
+    if (x12.guide.is_4010()) {
+        read_line_record(x12, claim, emc::GC0, spinal, 15, value);
         seg.element(value.view());
     }
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CRC_2300_ambulance(ConverterContext& ctx) {
-    ConverterContext::trace_label("CRC_2300_AMB ");
-    if (ctx.mode.dental || flag_begins_with_yes(ctx, emc::CA0, 48)) return;
-    int ambulance = ctx.claim_state.ambulance_row;
+void CRC_2300_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CRC_2300_AMB ");
+    if (x12.guide.is_dental() || flag_begins_with_yes(x12, claim, emc::CA0, 48)) return;
+    int ambulance = claim.claim_level.ambulance_row;
     if (ambulance == 0) return;
     std::string_view yes_codes[std::size(kAmbulanceConditions)];
     std::string_view no_codes[std::size(kAmbulanceConditions)];
     size_t yes_count = 0, no_count = 0;
     emc::FieldValue answer;
     for (const AmbulanceCondition& condition : kAmbulanceConditions) {
-        if (!(ctx.mode.mode_4010 ? condition.in_4010 : condition.in_5010)) continue;
-        read_line_record(ctx, emc::GA0, ambulance, condition.ga0_field, answer);
+        if (!(x12.guide.is_4010() ? condition.in_4010 : condition.in_5010)) continue;
+        read_line_record(x12, claim, emc::GA0, ambulance, condition.ga0_field, answer);
         if (answer.at(0) == 'Y') yes_codes[yes_count++] = condition.code;
         else if (answer.at(0) == 'N') no_codes[no_count++] = condition.code;
     }
-    write_ambulance_certification(ctx, "Y", yes_codes, yes_count);
-    write_ambulance_certification(ctx, "N", no_codes, no_count);
+    write_ambulance_certification(x12, claim, "Y", yes_codes, yes_count);
+    write_ambulance_certification(x12, claim, "N", no_codes, no_count);
 }
 
-void CRC_2300_homebound(ConverterContext& ctx) {
-    ConverterContext::trace_label("CRC_2300_HB");
-    if (ctx.mode.dental) return;
+void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CRC_2300_HB");
+    if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    ctx.field(emc::EA0, 0, 50, value);
+    claim.field(emc::EA0, 0, 50, value);
     if (value.at(0) != 'Y') return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element("75");
     seg.element("Y");
     seg.element("IH");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CRC_2300_screening(ConverterContext& ctx) {
-    if (ctx.mode.dental) return;
+void CRC_2300_screening(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_dental()) return;
     emc::FieldValue referral, value;
-    ctx.field(emc::EA0, 0, 58, referral);
+    claim.field(emc::EA0, 0, 58, referral);
     if (is_blank(referral.view())) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element("ZZ");
     seg.element(referral.view(), 9);
-    ctx.field(emc::EA0, 0, 59, value);
+    claim.field(emc::EA0, 0, 59, value);
     seg.element(referral.at(0) == 'N' ? std::string_view("NU") : value.view(), 9);
-    ctx.field(emc::EA0, 0, 60, value);
+    claim.field(emc::EA0, 0, 60, value);
     seg.element(value.view(), 9);
-    ctx.field(emc::EA0, 0, 61, value);
+    claim.field(emc::EA0, 0, 61, value);
     seg.element(value.view(), 9);
-    ctx.emit(1, 7);
+    x12.emit(1, 7);
 }
 
-void write_claim_conditions_and_diagnoses(ConverterContext& ctx) {
-    CR1_2300(ctx);
-    CR2_2300(ctx);
-    CRC_2300_ambulance(ctx);
-    CRC_2300_homebound(ctx);
-    CRC_2300_screening(ctx);
-    HI_2300(ctx);
-    if (!ctx.mode.mode_4010) {
-        HI_2300_anesthesia(ctx);
-        HI_2300_condition(ctx);
+void write_claim_conditions_and_diagnoses(x12out::Output& x12, professional::ClaimState& claim) {
+    CR1_2300(x12, claim);
+    CR2_2300(x12, claim);
+    CRC_2300_ambulance(x12, claim);
+    CRC_2300_homebound(x12, claim);
+    CRC_2300_screening(x12, claim);
+    HI_2300(x12, claim);
+    if (!x12.guide.is_4010()) {
+        HI_2300_anesthesia(x12, claim);
+        HI_2300_condition(x12, claim);
     }
 }
 

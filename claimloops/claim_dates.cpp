@@ -10,8 +10,6 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 struct DateFormat {
@@ -69,138 +67,139 @@ private:
 
 // Writes a date and keeps what was written (or nothing) as the claim's repeat value.
 template <size_t N>
-void dated_repeat(ConverterContext& ctx, std::string_view qualifier, std::string_view format, std::string_view date,
-                  emc::BoundedText<N>& repeat) {
+void dated_repeat(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                  std::string_view format, std::string_view date, emc::BoundedText<N>& repeat) {
     repeat.clear();
-    if (DTP_2300(ctx, qualifier, format, date)) repeat = date;
+    if (DTP_2300(x12, claim, qualifier, format, date)) repeat = date;
 }
 
 // DTP 454: the FB0 field 70 or GC0 field 5 that comes first in the claim table.
-void initial_treatment_date(ConverterContext& ctx) {
+void initial_treatment_date(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line_date, spinal_date;
-    int line_row = find_first_nonblank(ctx, emc::FB0, 70, line_date);
-    int spinal_row = find_first_nonblank(ctx, emc::GC0, 5, spinal_date);
+    int line_row = find_first_nonblank(x12, claim, emc::FB0, 70, line_date);
+    int spinal_row = find_first_nonblank(x12, claim, emc::GC0, 5, spinal_date);
     std::string_view date;
     if (line_row != 0 && (spinal_row == 0 || line_row < spinal_row)) {
         date = line_date.view();
     } else if (spinal_row != 0) {
         date = spinal_date.view();
     }
-    dated_repeat(ctx, "454", "D8", date, ctx.claim_state.repeat.initial_treatment_454);
+    dated_repeat(x12, claim, "454", "D8", date, claim.claim_level.repeat.initial_treatment_454);
 }
 
-void accident_date(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
+void accident_date(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue cause, employment, other_accident, date, hour;
-    ctx.field(emc::EA0, 0, 5, cause);
-    ctx.field(emc::EA0, 0, 4, employment);
-    ctx.field(emc::EA0, 0, 9, other_accident);
+    claim.field(emc::EA0, 0, 5, cause);
+    claim.field(emc::EA0, 0, 4, employment);
+    claim.field(emc::EA0, 0, 9, other_accident);
     bool accident = cause.at(0) == 'A' || cause.at(0) == 'O' ||
-                    (employment.at(0) == 'Y' && (mode.dental || !mode.mode_4010)) ||
-                    (other_accident.at(0) == 'Y' && !mode.dental && mode.mode_4010);
-    ctx.field(emc::EA0, 0, 7, date);
+                    (employment.at(0) == 'Y' && (mode.is_dental() || !mode.is_4010())) ||
+                    (other_accident.at(0) == 'Y' && !mode.is_dental() && mode.is_4010());
+    claim.field(emc::EA0, 0, 7, date);
     if (!accident || is_blank(date.view())) return;
-    if (!mode.dental && mode.mode_4010) {
-        ctx.field(emc::EA0, 0, 11, hour);
+    if (!mode.is_dental() && mode.is_4010()) {
+        claim.field(emc::EA0, 0, 11, hour);
         if (!is_blank(hour.view())) {
             JoinedDate date_hour(date.slice(0, 8), hour.view(), "01");
-            DTP_2300(ctx, "439", "DT", date_hour.view());
+            DTP_2300(x12, claim, "439", "DT", date_hour.view());
             return;
         }
     }
-    DTP_2300(ctx, "439", "D8", date.view());
+    DTP_2300(x12, claim, "439", "D8", date.view());
 }
 
 // DTP 472 of dental claims: the service period from CA0 fields 43 and 44.
-void dental_service_period(ConverterContext& ctx) {
-    x12out::ClaimRepeatValues& repeat = ctx.claim_state.repeat;
+void dental_service_period(x12out::Output& x12, professional::ClaimState& claim) {
+    professional::ClaimRepeatValues& repeat = claim.claim_level.repeat;
     repeat.service_date_472.clear();
     emc::FieldValue predetermination, start, end;
-    ctx.field(emc::EA0, 0, 62, predetermination);
+    claim.field(emc::EA0, 0, 62, predetermination);
     if (predetermination.view() == "PB") return;
-    ctx.field(emc::CA0, 0, 43, start);
+    claim.field(emc::CA0, 0, 43, start);
     if (is_blank_or_zero_date(start.view())) return;
-    ctx.field(emc::CA0, 0, 44, end);
+    claim.field(emc::CA0, 0, 44, end);
     if (!is_blank_or_zero_date(end.view()) && end.view() != start.view()) {
         JoinedDate period(start.view(), "-", end.view());
-        dated_repeat(ctx, "472", "RD8", period.view(), repeat.service_date_472);
+        dated_repeat(x12, claim, "472", "RD8", period.view(), repeat.service_date_472);
     } else {
-        dated_repeat(ctx, "472", "D8", start.view(), repeat.service_date_472);
+        dated_repeat(x12, claim, "472", "D8", start.view(), repeat.service_date_472);
     }
 }
 
-void disability_dates(ConverterContext& ctx) {
+void disability_dates(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue start, end;
-    ctx.field(emc::EA0, 0, 18, start);
-    ctx.field(emc::EA0, 0, 19, end);
-    if (!ctx.mode.mode_4010 && !is_blank_or_zero_date(start.view()) && !is_blank_or_zero_date(end.view())) {
+    claim.field(emc::EA0, 0, 18, start);
+    claim.field(emc::EA0, 0, 19, end);
+    if (!x12.guide.is_4010() && !is_blank_or_zero_date(start.view()) && !is_blank_or_zero_date(end.view())) {
         JoinedDate period(start.view(), "-", end.view());
-        DTP_2300(ctx, "314", "RD8", period.view());
+        DTP_2300(x12, claim, "314", "RD8", period.view());
     } else {
-        DTP_2300(ctx, "360", "D8", start.view());
-        DTP_2300(ctx, "361", "D8", end.view());
+        DTP_2300(x12, claim, "360", "D8", start.view());
+        DTP_2300(x12, claim, "361", "D8", end.view());
     }
 }
 
-void field_date(ConverterContext& ctx, std::string_view qualifier, int type, int field) {
+void field_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field) {
     emc::FieldValue date;
-    ctx.field(type, 0, field, date);
-    DTP_2300(ctx, qualifier, "D8", date.view());
+    claim.field(type, 0, field, date);
+    DTP_2300(x12, claim, qualifier, "D8", date.view());
 }
 
-void first_nonblank_date(ConverterContext& ctx, std::string_view qualifier, int type, int field,
-                         emc::BoundedText<emc::kRowWidth>& repeat) {
+void first_nonblank_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type,
+                         int field, emc::BoundedText<emc::kRowWidth>& repeat) {
     emc::FieldValue date;
-    find_first_nonblank(ctx, type, field, date);
-    dated_repeat(ctx, qualifier, "D8", date.view(), repeat);
+    find_first_nonblank(x12, claim, type, field, date);
+    dated_repeat(x12, claim, qualifier, "D8", date.view(), repeat);
 }
 
 }  // namespace
 
-bool DTP_2300(ConverterContext& ctx, std::string_view qualifier, std::string_view format, std::string_view date) {
-    ConverterContext::trace_label("DTP_2300");
-    if (ctx.mode.dental) {
+bool DTP_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view format,
+              std::string_view date) {
+    x12out::Output::trace_label("DTP_2300");
+    if (x12.guide.is_dental()) {
         std::string_view dental_qualifiers =
-            ctx.mode.mode_4010 ? "|439|452|472|573|441|446|435|096|" : "|439|452|472|573|441|446|";
+            x12.guide.is_4010() ? "|439|452|472|573|441|446|435|096|" : "|439|452|472|573|441|446|";
         if (!x12out::list_has_code(dental_qualifiers, qualifier)) return false;
     }
     if (int flag_field = suppression_flag_field(qualifier); flag_field != 0) {
         emc::FieldValue flag;
-        ctx.field(emc::CA0, 0, flag_field, flag);
+        claim.field(emc::CA0, 0, flag_field, flag);
         if (flag.at(0) == 'Y') return false;
     }
     const DateFormat* known = find_format(format);
     if (format == "TM" && (date == "  00" || date == "00")) date = {};
     if (known && begins_with(date, known->empty_date)) date = {};
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DTP");
     seg.element(qualifier);
     seg.element(format);
     seg.element(date);
     // "DTP", qualifier, format and separators are 10 characters more than the format's
     // length: a date shorter than its format writes nothing.
-    return ctx.emit(1, (known ? known->length : 0) + 10);
+    return x12.emit(1, (known ? known->length : 0) + 10);
 }
 
-void DTP_2300_330(ConverterContext& ctx) {
-    ConverterContext::trace_label("DTP_2300_330");
+void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("DTP_2300_330");
     emc::FieldValue referring, value;
-    ctx.field(emc::EA0, 0, 24, referring);
-    if (is_blank(referring.view()) && ctx.claim_secondary_ids.find("9F", {}) < 0) return;
+    claim.field(emc::EA0, 0, 24, referring);
+    if (is_blank(referring.view()) && claim.claim_secondary_ids.find("9F", {}) < 0) return;
 
     // The earliest service date over all lines.
     emc::BoundedText<emc::kRowWidth> earliest;
-    int kept_line = ctx.claim.cursor(emc::FA0);
-    for (int line = ctx.claim.first_row(emc::FA0); line != 0; line = ctx.claim.next_row_of_type(line)) {
-        ctx.field(emc::FA0, line, 5, value);
+    int kept_line = claim.records.cursor(emc::FA0);
+    for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
+        claim.field(emc::FA0, line, 5, value);
         if (is_blank_or_zero_date(value.view())) continue;
         if (earliest.empty() || value.view() < earliest.view()) earliest = value.view();
     }
-    restore_cursor(ctx.claim, emc::FA0, kept_line);
+    restore_cursor(claim.records, emc::FA0, kept_line);
     if (earliest.empty()) {
         for (int field : {48, 7, 16}) {
-            ctx.field(emc::EA0, 0, field, value);
+            claim.field(emc::EA0, 0, field, value);
             if (!is_blank_or_zero_date(value.view())) {
                 earliest = value.view();
                 break;
@@ -208,51 +207,51 @@ void DTP_2300_330(ConverterContext& ctx) {
         }
     }
     if (earliest.empty()) {
-        std::tm today = ctx.clock.now();
+        std::tm today = x12.clock.now();
         char text[40];
         std::snprintf(text, sizeof text, "%04d%02d%02d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
         earliest = text;
     }
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DTP");
     seg.element("330");
     seg.element("D8");
     seg.element(earliest.view());
-    ctx.emit(1, 11);
+    x12.emit(1, 11);
 }
 
-void write_claim_dates(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    x12out::ClaimRepeatValues& repeat = ctx.claim_state.repeat;
+void write_claim_dates(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    professional::ClaimRepeatValues& repeat = claim.claim_level.repeat;
     emc::FieldValue value, kind;
 
-    initial_treatment_date(ctx);
-    if (mode.dental && mode.mode_4010) DTP_2300_330(ctx);
+    initial_treatment_date(x12, claim);
+    if (mode.is_dental() && mode.is_4010()) DTP_2300_330(x12, claim);
 
-    ctx.field(emc::EA0, 0, 48, value);
-    if (is_blank_or_zero_date(value.view())) find_first_nonblank(ctx, emc::FB0, 50, value);
-    dated_repeat(ctx, "304", "D8", value.view(), repeat.last_seen_304);
+    claim.field(emc::EA0, 0, 48, value);
+    if (is_blank_or_zero_date(value.view())) find_first_nonblank(x12, claim, emc::FB0, 50, value);
+    dated_repeat(x12, claim, "304", "D8", value.view(), repeat.last_seen_304);
 
-    ctx.field(emc::EA0, 0, 6, kind);
-    if (kind.at(0) != '2') field_date(ctx, "431", emc::EA0, 7);
-    first_nonblank_date(ctx, "453", emc::GC0, 12, repeat.acute_manifestation_453);
-    if (mode.mode_4010) field_date(ctx, "438", emc::EA0, 16);
-    accident_date(ctx);
-    if (mode.dental) {
-        first_nonblank_date(ctx, "452", emc::FD0, 19, repeat.appliance_placement_452);
-        dental_service_period(ctx);
+    claim.field(emc::EA0, 0, 6, kind);
+    if (kind.at(0) != '2') field_date(x12, claim, "431", emc::EA0, 7);
+    first_nonblank_date(x12, claim, "453", emc::GC0, 12, repeat.acute_manifestation_453);
+    if (mode.is_4010()) field_date(x12, claim, "438", emc::EA0, 16);
+    accident_date(x12, claim);
+    if (mode.is_dental()) {
+        first_nonblank_date(x12, claim, "452", emc::FD0, 19, repeat.appliance_placement_452);
+        dental_service_period(x12, claim);
     }
-    if (kind.at(0) == '2') field_date(ctx, "484", emc::EA0, 7);
-    first_nonblank_date(ctx, "455", emc::GC0, 6, repeat.last_xray_455);
-    field_date(ctx, "471", emc::EA1, 39);
-    disability_dates(ctx);
-    field_date(ctx, "297", emc::EA1, 38);
-    field_date(ctx, "296", emc::EA1, 12);
-    field_date(ctx, "435", emc::EA0, 28);
-    field_date(ctx, "096", emc::EA0, 29);
-    field_date(ctx, "090", emc::EA1, 25);
-    field_date(ctx, "091", emc::EA1, 33);
-    if (!mode.mode_4010) field_date(ctx, "444", emc::EA1, 40);
+    if (kind.at(0) == '2') field_date(x12, claim, "484", emc::EA0, 7);
+    first_nonblank_date(x12, claim, "455", emc::GC0, 6, repeat.last_xray_455);
+    field_date(x12, claim, "471", emc::EA1, 39);
+    disability_dates(x12, claim);
+    field_date(x12, claim, "297", emc::EA1, 38);
+    field_date(x12, claim, "296", emc::EA1, 12);
+    field_date(x12, claim, "435", emc::EA0, 28);
+    field_date(x12, claim, "096", emc::EA0, 29);
+    field_date(x12, claim, "090", emc::EA1, 25);
+    field_date(x12, claim, "091", emc::EA1, 33);
+    if (!mode.is_4010()) field_date(x12, claim, "444", emc::EA1, 40);
 }
 
 }  // namespace claimloops

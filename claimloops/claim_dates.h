@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
@@ -12,16 +12,16 @@ namespace claimloops {
 // dental qualifiers; the claim's suppression flags drop 304, 452, 453, 454 and 455; a
 // date that begins with its format's empty pattern, or is shorter than the format, writes
 // nothing. Returns whether the segment was written.
-bool DTP_2300(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view format,
+bool DTP_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view format,
               std::string_view date);
 
 // Dental claims under 4010, when a referring provider or a "9F" reference exists: the
 // earliest line service date, else the first of last seen, accident and similar illness
 // dates, else today.
-void DTP_2300_330(x12out::ConverterContext& ctx);
+void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim);
 
 // Every claim date in order; keeps the dates written for 304, 452, 453, 454, 455 and 472
 // as the claim's repeat values.
-void write_claim_dates(x12out::ConverterContext& ctx);
+void write_claim_dates(x12out::Output& x12, professional::ClaimState& claim);
 
 }  // namespace claimloops

@@ -3,33 +3,33 @@
 // claim_conditions.h.
 #pragma once
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
 // CLM. Clears provider identity records 2 to 8, keeps the claim place of service and the
-// special program flag in ctx.claim_state, leaves the FA0 cursor on the first line.
-void CLM_2300(x12out::ConverterContext& ctx);
+// special program flag in claim.claim_level, leaves the FA0 cursor on the first line.
+void CLM_2300(x12out::Output& x12, professional::ClaimState& claim);
 // One PWK per EA6 record of kind "PWK".
-void PWK_2300(x12out::ConverterContext& ctx);
+void PWK_2300(x12out::Output& x12, professional::ClaimState& claim);
 // The contract information; none for dental 4010 claims or without a contract type.
-void CN1_2300(x12out::ConverterContext& ctx);
+void CN1_2300(x12out::Output& x12, professional::ClaimState& claim);
 // AMT "F5" (patient amount paid) and, for professional 4010 claims, AMT "NE".
-void AMT_2300_claim_amounts(x12out::ConverterContext& ctx);
+void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim);
 // The claim references in their fixed order; keeps the REF "EW" and "X4" values written.
-void REF_2300_claim_references(x12out::ConverterContext& ctx);
+void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& claim);
 // File information: the EAK texts, then the EA6 records of kind "K3".
-void K3_2300(x12out::ConverterContext& ctx);
+void K3_2300(x12out::Output& x12, professional::ClaimState& claim);
 // Claim notes: the EAH note in pieces of 80 characters, then the EA6 records of kind
 // "NTE", at most 20 (4010) or 5 (5010) in all.
-void NTE_2300(x12out::ConverterContext& ctx);
+void NTE_2300(x12out::Output& x12, professional::ClaimState& claim);
 
 // CLM and the claim dates; in dental mode DN1 and DN2 follow them.
-void write_claim_information_start(x12out::ConverterContext& ctx);
+void write_claim_information_start(x12out::Output& x12, professional::ClaimState& claim);
 // PWK, CN1, AMT, REF, K3, NTE, then the condition and diagnosis segments.
-void write_claim_information_rest(x12out::ConverterContext& ctx);
+void write_claim_information_rest(x12out::Output& x12, professional::ClaimState& claim);
 
 // The special program codes CLM12 accepts under the claim's guide, as a "|"-list.
-std::string_view special_program_codes(const x12out::ModeFlags& mode);
+std::string_view special_program_codes(const x12out::Guide& mode);
 
 }  // namespace claimloops

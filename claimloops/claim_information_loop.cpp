@@ -5,19 +5,19 @@
 
 namespace claimloops {
 
-void write_claim_information_start(x12out::ConverterContext& ctx) {
-    CLM_2300(ctx);
-    write_claim_dates(ctx);
+void write_claim_information_start(x12out::Output& x12, professional::ClaimState& claim) {
+    CLM_2300(x12, claim);
+    write_claim_dates(x12, claim);
 }
 
-void write_claim_information_rest(x12out::ConverterContext& ctx) {
-    PWK_2300(ctx);
-    CN1_2300(ctx);
-    AMT_2300_claim_amounts(ctx);
-    REF_2300_claim_references(ctx);
-    K3_2300(ctx);
-    NTE_2300(ctx);
-    write_claim_conditions_and_diagnoses(ctx);
+void write_claim_information_rest(x12out::Output& x12, professional::ClaimState& claim) {
+    PWK_2300(x12, claim);
+    CN1_2300(x12, claim);
+    AMT_2300_claim_amounts(x12, claim);
+    REF_2300_claim_references(x12, claim);
+    K3_2300(x12, claim);
+    NTE_2300(x12, claim);
+    write_claim_conditions_and_diagnoses(x12, claim);
 }
 
 }  // namespace claimloops

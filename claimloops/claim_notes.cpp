@@ -5,82 +5,83 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // Calls visit(row) for each EA6 record whose segment kind (field 4) is kind, in order,
 // until visit returns false.
 template <typename Visit>
-void for_each_generic_segment(ConverterContext& ctx, std::string_view kind, Visit visit) {
+void for_each_generic_segment(x12out::Output& x12, professional::ClaimState& claim, std::string_view kind,
+                              Visit visit) {
     emc::FieldValue value;
-    for (int row = ctx.claim.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
-         row = ctx.claim.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
-        ctx.field(emc::EA6, row, 4, value);
+    for (int row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
+         row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
+        claim.field(emc::EA6, row, 4, value);
         if (value.view() == kind && !visit(row)) return;
     }
 }
 
 }  // namespace
 
-void K3_2300(ConverterContext& ctx) {
-    if (ctx.mode.dental && ctx.mode.mode_4010) return;
+void K3_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     emc::FieldValue text;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     for (int field = 4; field <= 8; ++field) {
-        ConverterContext::trace_label("K3_2300");
-        ctx.field(emc::EAK, emc::ClaimTable::kFirst, field, text);
+        x12out::Output::trace_label("K3_2300");
+        claim.field(emc::EAK, emc::ClaimTable::kFirst, field, text);
         seg.begin("K3");
         seg.element(text.view());
-        ctx.emit(1, 3);
+        x12.emit(1, 3);
     }
-    for_each_generic_segment(ctx, "K3", [&](int row) {
-        ConverterContext::trace_label("K3_2300");
-        ctx.field(emc::EA6, row, 9, text);
+    for_each_generic_segment(x12, claim, "K3", [&](int row) {
+        x12out::Output::trace_label("K3_2300");
+        claim.field(emc::EA6, row, 9, text);
         seg.begin("K3");
         seg.element(text.view(), 80);
-        ctx.emit(1, 3);
+        x12.emit(1, 3);
         return true;
     });
 }
 
-void NTE_2300(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    const int limit = mode.mode_4010 ? 20 : 5;
+void NTE_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    const int limit = mode.is_4010() ? 20 : 5;
     int written = 0;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
 
     emc::FieldValue note, qualifier;
-    ctx.field(emc::EAH, emc::ClaimTable::kFirst, 4, note);
+    claim.field(emc::EAH, emc::ClaimTable::kFirst, 4, note);
     if (!is_blank(note.view())) {
-        ctx.field(emc::EAH, 0, 5, qualifier);
+        claim.field(emc::EAH, 0, 5, qualifier);
         std::string_view reference = is_blank(qualifier.view()) ? std::string_view("ADD") : qualifier.view();
         std::string_view text = note.view();
-        if (!mode.dental) text = text.substr(0, 80);
-        else if (!mode.mode_4010) text = text.substr(0, 400);
+        if (!mode.is_dental())
+            text = text.substr(0, 80);
+        else if (!mode.is_4010())
+            text = text.substr(0, 400);
         constexpr size_t kPiece = 80;
         for (size_t start = 0; start < text.size() && written < limit; start += kPiece) {
             std::string_view piece = emc::trim_both_ends(text.substr(start, kPiece));
             // A piece of nothing but blanks would give an NTE without its text.
             if (piece.empty()) continue;
-            ConverterContext::trace_label("NTE_2300");
+            x12out::Output::trace_label("NTE_2300");
             seg.begin("NTE");
             seg.element(reference);
             seg.element(piece);
-            written += ctx.emit(1, 0);
+            written += x12.emit(1, 0);
         }
     }
 
     emc::FieldValue value;
-    for_each_generic_segment(ctx, "NTE", [&](int row) {
+    for_each_generic_segment(x12, claim, "NTE", [&](int row) {
         if (written >= limit) return false;
-        ConverterContext::trace_label("NTE_2300");
+        x12out::Output::trace_label("NTE_2300");
         seg.begin("NTE");
-        ctx.field(emc::EA6, row, 8, value);
+        claim.field(emc::EA6, row, 8, value);
         seg.element(value.view(), 3);
-        ctx.field(emc::EA6, row, 9, value);
+        claim.field(emc::EA6, row, 9, value);
         seg.element(value.view(), 80);
-        written += ctx.emit(1, 8);
+        written += x12.emit(1, 8);
         return true;
     });
 }

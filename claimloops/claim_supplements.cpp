@@ -9,8 +9,6 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // An amount field as the AMT writer takes it: "Z" for an explicit zero, otherwise the
@@ -22,48 +20,48 @@ std::string amount_for_writer(std::string_view field) {
 
 }  // namespace
 
-void PWK_2300(ConverterContext& ctx) {
+void PWK_2300(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue kind, value;
-    for (int row = ctx.claim.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
-         row = ctx.claim.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
-        ctx.field(emc::EA6, row, 4, kind);
+    for (int row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
+         row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
+        claim.field(emc::EA6, row, 4, kind);
         if (kind.view() != "PWK") continue;
-        ConverterContext::trace_label("PWK_2300");
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::Output::trace_label("PWK_2300");
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PWK");
-        ctx.field(emc::EA6, row, 5, value);
+        claim.field(emc::EA6, row, 5, value);
         seg.element(value.view(), 2);
-        ctx.field(emc::EA6, row, 6, value);
+        claim.field(emc::EA6, row, 6, value);
         seg.element(value.view(), 2);
         seg.empty_element();
         seg.empty_element();
         emc::FieldValue attachment;
-        ctx.field(emc::EA6, row, 9, attachment);
+        claim.field(emc::EA6, row, 9, attachment);
         if (!is_blank(attachment.view())) {
-            ctx.field(emc::EA6, row, 7, value);
+            claim.field(emc::EA6, row, 7, value);
             seg.element(is_blank(value.view()) ? std::string_view("AC") : value.view(), 2);
             seg.element(attachment.view(), 80);
         }
-        ctx.emit(1, 7);
+        x12.emit(1, 7);
     }
 }
 
-void CN1_2300(ConverterContext& ctx) {
-    if (ctx.mode.dental && ctx.mode.mode_4010) return;
+void CN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     emc::FieldValue value;
-    ctx.field(emc::CA0, 0, 33, value);
+    claim.field(emc::CA0, 0, 33, value);
     if (is_blank(value.slice(0, 1))) return;
-    write_contract_information(ctx, emc::CA0, 33);
+    write_contract_information(x12, claim, emc::CA0, 33);
 }
 
-void AMT_2300_claim_amounts(ConverterContext& ctx) {
+void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
-    ctx.field(emc::XA0, 0, 25, value);
-    if (is_blank(value.view())) ctx.field(emc::XA0, 0, 19, value);
-    AMT_2300(ctx, "F5", amount_for_writer(value.view()));
-    if (!ctx.mode.dental && ctx.mode.mode_4010) {
-        ctx.field(emc::EA0, 0, 56, value);
-        AMT_2300(ctx, "NE", amount_for_writer(value.view()));
+    claim.field(emc::XA0, 0, 25, value);
+    if (is_blank(value.view())) claim.field(emc::XA0, 0, 19, value);
+    AMT_2300(x12, claim, "F5", amount_for_writer(value.view()));
+    if (!x12.guide.is_dental() && x12.guide.is_4010()) {
+        claim.field(emc::EA0, 0, 56, value);
+        AMT_2300(x12, claim, "NE", amount_for_writer(value.view()));
     }
 }
 

@@ -6,23 +6,23 @@
 
 namespace claimloops {
 
-void write_contract_information(x12out::ConverterContext& ctx, int type, int first_field) {
+void write_contract_information(x12out::Output& x12, professional::ClaimState& claim, int type, int first_field) {
     emc::FieldValue value;
-    x12out::SegmentBuffer& seg = ctx.segment;
-    ctx.field(type, 0, first_field, value);
+    x12out::SegmentBuffer& seg = x12.segment;
+    claim.field(type, 0, first_field, value);
     seg.begin("CN1");
     seg.elementf("%2.2s", value.c_str());
-    ctx.field(type, 0, first_field + 1, value);
+    claim.field(type, 0, first_field + 1, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(type, 0, first_field + 2, value);
+    claim.field(type, 0, first_field + 2, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(type, 0, first_field + 3, value);
+    claim.field(type, 0, first_field + 3, value);
     seg.element(value.view());
-    ctx.field(type, 0, first_field + 4, value);
+    claim.field(type, 0, first_field + 4, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
-    ctx.field(type, 0, first_field + 5, value);
+    claim.field(type, 0, first_field + 5, value);
     seg.element(value.view());
-    ctx.emit(1, 5);
+    x12.emit(1, 5);
 }
 
 }  // namespace claimloops

@@ -2,12 +2,12 @@
 // a service line (FB1 fields 29-34) from six consecutive fields of one record.
 #pragma once
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
 // CN1 from the record's fields first_field .. first_field + 5: contract type code (padded
 // to two characters), amount, percent, code, terms discount percent and version.
-void write_contract_information(x12out::ConverterContext& ctx, int type, int first_field);
+void write_contract_information(x12out::Output& x12, professional::ClaimState& claim, int type, int first_field);
 
 }  // namespace claimloops

@@ -10,51 +10,51 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 constexpr size_t kAssistantSurgeonRecord = 8;
 
 // PRV AS with the first secondary identifier of qualifier "ZZ" or "PXC".
-void PRV_assistant_surgeon(ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    for (const x12out::ProviderEntry::Identifier& slot : entry.secondaries) {
+void PRV_assistant_surgeon(x12out::Output& x12, professional::ClaimState& claim,
+                           const professional::ProviderEntry& entry) {
+    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.qualifier != "ZZ" && slot.qualifier != "PXC") continue;
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PRV");
         seg.element("AS");
-        seg.element(ctx.mode.mode_4010 ? "ZZ" : "PXC");
-        seg.element_cut(slot.identifier.view(), guide_width(ctx.mode, 30, 50));
-        ctx.emit(1, 0);
+        seg.element(x12.guide.is_4010() ? "ZZ" : "PXC");
+        seg.element_cut(slot.identifier.view(), guide_width(x12.guide, 30, 50));
+        x12.emit(1, 0);
         return;
     }
 }
 
-ProviderReferenceRules assistant_reference_rules(const x12out::ModeFlags& mode, const char* trace_label,
-                                                 int limit_5010, bool payer_identifier) {
+ProviderReferenceRules assistant_reference_rules(const x12out::Guide& mode, const char* trace_label, int limit_5010,
+                                                 bool payer_identifier) {
     return ProviderReferenceRules{trace_label,
-                                  mode.mode_4010 ? 1 : limit_5010,
+                                  mode.is_4010() ? 1 : limit_5010,
                                   "1G",
                                   "|24|34|XX|ZZ|PXC|",
-                                  mode.mode_4010 ? "|1G|" : "|EI|SY|",
+                                  mode.is_4010() ? "|1G|" : "|EI|SY|",
                                   guide_width(mode, 30, 50),
-                                  payer_identifier && !mode.mode_4010};
+                                  payer_identifier && !mode.is_4010()};
 }
 
 // Whether the line's assistant surgeon is another provider than the claim's (record 8).
-bool differs_from_claim_assistant(const ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    const emc::ProviderIdentity& claim_assistant = ctx.provider_identities[kAssistantSurgeonRecord];
+bool differs_from_claim_assistant(const x12out::Output& x12, const professional::ClaimState& claim,
+                                  const professional::ProviderEntry& entry) {
+    const emc::ProviderIdentity& claim_assistant = claim.provider_identities[kAssistantSurgeonRecord];
     if (entry.last_name.view() != claim_assistant.name.view()) return true;
     if (entry.first_name.view() != claim_assistant.first_name.view()) return true;
     if (emc::provider_identifier_differs(claim_assistant, entry.primary_qualifier.view(),
                                          entry.primary_identifier.view())) {
         return true;
     }
-    for (const x12out::ProviderEntry::Identifier& slot : entry.secondaries) {
+    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) break;
         std::string_view qualifier = slot.qualifier.view();
         if (qualifier == "ZZ" || qualifier == "PXC") continue;
-        if (!ctx.mode.mode_4010 && (qualifier == "EI" || qualifier == "SY")) continue;
+        if (!x12.guide.is_4010() && (qualifier == "EI" || qualifier == "SY")) continue;
         if (emc::provider_identifier_differs(claim_assistant, qualifier, slot.identifier.view())) return true;
     }
     return false;
@@ -62,37 +62,39 @@ bool differs_from_claim_assistant(const ConverterContext& ctx, const x12out::Pro
 
 }  // namespace
 
-bool NM1_2310D_AS(ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2310D_AS");
+bool NM1_2310D_AS(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2310D_AS");
     if (entry_name_blank(entry)) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
-    seg.element(ctx.mode.mode_4010 ? entry.entity_type.view() : std::string_view("1"));
-    append_provider_name_elements(ctx, entry);
-    ctx.emit(1, 0);
-    emc::ProviderIdentity& record = ctx.provider_identities[kAssistantSurgeonRecord];
+    seg.element(x12.guide.is_4010() ? entry.entity_type.view() : std::string_view("1"));
+    append_provider_name_elements(x12, claim, entry);
+    x12.emit(1, 0);
+    emc::ProviderIdentity& record = claim.provider_identities[kAssistantSurgeonRecord];
     record_provider_entry(record, entry);
-    PRV_assistant_surgeon(ctx, entry);
-    write_provider_references(ctx, entry, assistant_reference_rules(ctx.mode, "REF_2310D_AS", 4, false), &record);
+    PRV_assistant_surgeon(x12, claim, entry);
+    write_provider_references(x12, claim, entry, assistant_reference_rules(x12.guide, "REF_2310D_AS", 4, false),
+                              &record);
     return true;
 }
 
-bool NM1_2420B_AS(ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2420B_AS");
+bool NM1_2420B_AS(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2420B_AS");
     if (entry_name_blank(entry)) return false;
-    if (ctx.mode.mode_4010 && is_blank(entry.first_name.view())) return false;
+    if (x12.guide.is_4010() && is_blank(entry.first_name.view())) return false;
     emc::FieldValue forced;
-    ctx.field(emc::FB0, 0, 64, forced);
-    if (forced.view() != "Y" && !differs_from_claim_assistant(ctx, entry)) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::FB0, 0, 64, forced);
+    if (forced.view() != "Y" && !differs_from_claim_assistant(x12, claim, entry)) return false;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(entry.entity_type.view());
-    append_provider_name_elements(ctx, entry);
-    ctx.emit(1, 0);
-    PRV_assistant_surgeon(ctx, entry);
-    write_provider_references(ctx, entry, assistant_reference_rules(ctx.mode, "REF_2420B_AS", 20, true), nullptr);
+    append_provider_name_elements(x12, claim, entry);
+    x12.emit(1, 0);
+    PRV_assistant_surgeon(x12, claim, entry);
+    write_provider_references(x12, claim, entry, assistant_reference_rules(x12.guide, "REF_2420B_AS", 20, true),
+                              nullptr);
     return true;
 }
 

@@ -7,17 +7,15 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // The FD0 row that comes first among those whose field 17, 18 or 23 is not blank, 0 for
 // none.
-int dental_treatment_row(ConverterContext& ctx) {
+int dental_treatment_row(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue ignored;
     int first = 0;
     for (int field : {17, 18, 23}) {
-        int row = find_first_nonblank(ctx, emc::FD0, field, ignored);
+        int row = find_first_nonblank(x12, claim, emc::FD0, field, ignored);
         if (row != 0 && (first == 0 || row < first)) first = row;
     }
     return first;
@@ -25,53 +23,53 @@ int dental_treatment_row(ConverterContext& ctx) {
 
 }  // namespace
 
-void DN1_2300(ConverterContext& ctx) {
-    ConverterContext::trace_label("DN1_2300");
-    int row = dental_treatment_row(ctx);
+void DN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("DN1_2300");
+    int row = dental_treatment_row(x12, claim);
     if (row == 0) return;
     // An FD0 record is the only one of its type under its line: read it through that line.
-    int kept_line = ctx.claim.cursor(emc::FA0);
+    int kept_line = claim.records.cursor(emc::FA0);
     emc::FieldValue treatment, total_months, remaining_months;
-    int line = ctx.claim.parent_row(row);
-    ctx.field(emc::FD0, line, 17, treatment);
-    ctx.field(emc::FD0, line, 18, total_months);
-    ctx.field(emc::FD0, line, 23, remaining_months);
-    restore_cursor(ctx.claim, emc::FA0, kept_line);
+    int line = claim.records.parent_row(row);
+    claim.field(emc::FD0, line, 17, treatment);
+    claim.field(emc::FD0, line, 18, total_months);
+    claim.field(emc::FD0, line, 23, remaining_months);
+    restore_cursor(claim.records, emc::FA0, kept_line);
 
     std::string_view total = emc::skip_leading_zeros(total_months.view());
     std::string_view remaining = emc::skip_leading_zeros(remaining_months.view());
     bool in_treatment = treatment.at(0) == 'Y';
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DN1");
     seg.element(total);
     seg.element(remaining);
-    if (ctx.mode.mode_4010) {
+    if (x12.guide.is_4010()) {
         seg.element(in_treatment ? "Y" : "");
     } else if (total.empty() && remaining.empty()) {
         seg.empty_element();
         seg.element(in_treatment ? "Y" : "");
     }
-    ctx.emit(1, 4);
+    x12.emit(1, 4);
 }
 
-void DN2_2300(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
+void DN2_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue kind, tooth, status;
-    for (int row = ctx.claim.first_row(emc::EA6); row != 0; row = ctx.claim.next_row_of_type(row)) {
-        ctx.field(emc::EA6, row, 4, kind);
+    for (int row = claim.records.first_row(emc::EA6); row != 0; row = claim.records.next_row_of_type(row)) {
+        claim.field(emc::EA6, row, 4, kind);
         if (kind.view() != "DN2") continue;
-        ctx.field(emc::EA6, row, 11, status);
-        if (!mode.mode_4010 && status.view() == "I") continue;
-        ctx.field(emc::EA6, row, 10, tooth);
-        x12out::SegmentBuffer& seg = ctx.segment;
+        claim.field(emc::EA6, row, 11, status);
+        if (!mode.is_4010() && status.view() == "I") continue;
+        claim.field(emc::EA6, row, 10, tooth);
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("DN2");
         seg.element(emc::skip_leading_zeros(tooth.view()));
         seg.element(status.view());
-        if (!mode.mode_4010 && !mode.addenda_code.empty()) {
+        if (!mode.is_4010() && !mode.addenda_code().empty()) {
             for (int element = 3; element <= 5; ++element) seg.empty_element();
             seg.element("JP");
         }
-        ctx.emit(1, 4);
+        x12.emit(1, 4);
     }
 }
 

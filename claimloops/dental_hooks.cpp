@@ -5,14 +5,18 @@
 
 namespace claimloops {
 
-void write_claim_assistant_surgeon(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    NM1_2310D_AS(ctx, entry);
+void write_claim_assistant_surgeon(x12out::Output& x12, professional::ClaimState& claim,
+                                   const professional::ProviderEntry& entry) {
+    NM1_2310D_AS(x12, claim, entry);
 }
 
-void write_dental_service_segments(x12out::ConverterContext& ctx) { write_sv3_and_teeth(ctx); }
+void write_dental_service_segments(x12out::Output& x12, professional::ClaimState& claim) {
+    write_sv3_and_teeth(x12, claim);
+}
 
-void write_line_assistant_surgeon(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    NM1_2420B_AS(ctx, entry);
+void write_line_assistant_surgeon(x12out::Output& x12, professional::ClaimState& claim,
+                                  const professional::ProviderEntry& entry) {
+    NM1_2420B_AS(x12, claim, entry);
 }
 
 }  // namespace claimloops

@@ -3,16 +3,18 @@
 // nothing until the dental writers fill them.
 #pragma once
 
-#include "x12out/converter_context.h"
-#include "x12out/provider_table.h"
+#include "professional/claim_state.h"
+#include "professional/provider_table.h"
 
 namespace claimloops {
 
 // The claim's assistant surgeon ("ASTC"), after the service facility.
-void write_claim_assistant_surgeon(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void write_claim_assistant_surgeon(x12out::Output& x12, professional::ClaimState& claim,
+                                   const professional::ProviderEntry& entry);
 // SV3 and TOO of the current line, after LX.
-void write_dental_service_segments(x12out::ConverterContext& ctx);
+void write_dental_service_segments(x12out::Output& x12, professional::ClaimState& claim);
 // The line's assistant surgeon ("ASTL"), after the line service facility.
-void write_line_assistant_surgeon(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry);
+void write_line_assistant_surgeon(x12out::Output& x12, professional::ClaimState& claim,
+                                  const professional::ProviderEntry& entry);
 
 }  // namespace claimloops

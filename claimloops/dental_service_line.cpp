@@ -7,8 +7,6 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 std::string_view oral_cavity_code(std::string_view designation) {
     if (designation == "FM") return "00";
     if (designation == "UR") return "10";
@@ -22,11 +20,11 @@ namespace {
 
 // SV301: "AD", the procedure code, the modifiers while present and, under 5010, the
 // line description as the seventh component.
-void append_dental_procedure(ConverterContext& ctx) {
+void append_dental_procedure(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue code, modifier, description;
-    ctx.field(emc::FA0, 0, 78, code);
-    if (is_blank(code.view())) ctx.field(emc::FA0, 0, 9, code);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::FA0, 0, 78, code);
+    if (is_blank(code.view())) claim.field(emc::FA0, 0, 9, code);
+    x12out::SegmentBuffer& seg = x12.segment;
     if (is_blank(code.view())) {
         seg.empty_element();
         return;
@@ -36,14 +34,14 @@ void append_dental_procedure(ConverterContext& ctx) {
     seg.raw(code.view());
     int components = 2;
     for (int field : {10, 11, 12, 36}) {
-        ctx.field(emc::FA0, 0, field, modifier);
+        claim.field(emc::FA0, 0, field, modifier);
         if (is_blank(modifier.view())) break;
         seg.component_separator();
         seg.raw(modifier.view());
         ++components;
     }
-    if (!ctx.mode.mode_4010) {
-        ctx.field(emc::FB0, 0, 68, description);
+    if (!x12.guide.is_4010()) {
+        claim.field(emc::FB0, 0, 68, description);
         if (!is_blank(description.view())) {
             for (; components < 7; ++components) seg.component_separator();
             seg.raw(description.view().substr(0, 80));
@@ -53,12 +51,12 @@ void append_dental_procedure(ConverterContext& ctx) {
 }
 
 // SV304: up to five oral cavity designations, blank ones skipped.
-void append_oral_cavities(ConverterContext& ctx) {
+void append_oral_cavities(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue designation;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     bool first = true;
     for (int field : {62, 65, 66, 67, 68}) {
-        ctx.field(emc::FD0, 0, field, designation);
+        claim.field(emc::FD0, 0, field, designation);
         if (is_blank(designation.view())) continue;
         if (!first) seg.component_separator();
         seg.raw(oral_cavity_code(designation.view()));
@@ -69,34 +67,35 @@ void append_oral_cavities(ConverterContext& ctx) {
 
 }  // namespace
 
-void SV3_2400(ConverterContext& ctx) {
-    ConverterContext::trace_label("SV3_2400");
-    const x12out::ModeFlags& mode = ctx.mode;
+void SV3_2400(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("SV3_2400");
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue charge, place, prosthesis, count;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SV3");
-    append_dental_procedure(ctx);
-    ctx.field(emc::FA0, 0, 87, charge);
+    append_dental_procedure(x12, claim);
+    claim.field(emc::FA0, 0, 87, charge);
     seg.element(emc::signed_number_to_decimal(charge.view(), 2));
-    ctx.field(emc::FA0, 0, 7, place);
-    seg.element(place.view() != ctx.claim_state.place_of_service.view() ? place.view() : std::string_view());
-    append_oral_cavities(ctx);
-    ctx.field(emc::FD0, 0, 13, prosthesis);
+    claim.field(emc::FA0, 0, 7, place);
+    seg.element(place.view() != claim.claim_level.place_of_service.view() ? place.view() : std::string_view());
+    append_oral_cavities(x12, claim);
+    claim.field(emc::FD0, 0, 13, prosthesis);
     seg.element(prosthesis.view());
-    ctx.field(emc::FA0, 0, 84, count);
+    claim.field(emc::FA0, 0, 84, count);
     std::string procedure_count = emc::signed_number_to_decimal(count.view(), 2);
-    seg.element(!mode.mode_4010 && procedure_count == "0" ? std::string_view() : std::string_view(procedure_count));
-    if (!mode.mode_4010) {
+    seg.element(!mode.is_4010() && procedure_count == "0" ? std::string_view() : std::string_view(procedure_count));
+    if (!mode.is_4010()) {
         for (int element = 7; element <= 10; ++element) seg.empty_element();
-        append_diagnosis_pointers(ctx);
+        append_diagnosis_pointers(x12, claim);
     }
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void TOO_2400(ConverterContext& ctx, std::string_view tooth_number, std::string_view surfaces) {
-    ConverterContext::trace_label("TOO_2400");
+void TOO_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view tooth_number,
+              std::string_view surfaces) {
+    x12out::Output::trace_label("TOO_2400");
     std::string_view tooth = emc::skip_leading_zeros(tooth_number);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("TOO");
     seg.element(tooth.empty() ? "" : "JP");
     seg.element(tooth);
@@ -105,16 +104,16 @@ void TOO_2400(ConverterContext& ctx, std::string_view tooth_number, std::string_
         seg.raw(surfaces.substr(i, 1));
     }
     seg.element_separator();
-    ctx.emit(1, 6);
+    x12.emit(1, 6);
 }
 
-void write_sv3_and_teeth(ConverterContext& ctx) {
-    SV3_2400(ctx);
+void write_sv3_and_teeth(x12out::Output& x12, professional::ClaimState& claim) {
+    SV3_2400(x12, claim);
     emc::FieldValue tooth, surfaces;
     for (int field = 5; field <= 11; field += 2) {
-        ctx.field(emc::FD0, 0, field, tooth);
-        ctx.field(emc::FD0, 0, field + 1, surfaces);
-        TOO_2400(ctx, tooth.view(), surfaces.view());
+        claim.field(emc::FD0, 0, field, tooth);
+        claim.field(emc::FD0, 0, field + 1, surfaces);
+        TOO_2400(x12, claim, tooth.view(), surfaces.view());
     }
 }
 

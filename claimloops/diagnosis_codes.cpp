@@ -6,8 +6,6 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // One HI element: qualifier, component separator, code.
@@ -19,79 +17,79 @@ void append_code_element(x12out::SegmentBuffer& seg, std::string_view qualifier,
 
 }  // namespace
 
-size_t diagnosis_fields(const x12out::ModeFlags& mode, const segments::DiagnosisQualifiers& qualifiers,
+size_t diagnosis_fields(const x12out::Guide& mode, const segments::DiagnosisQualifiers& qualifiers,
                         std::array<DiagnosisField, 12>& out) {
     size_t count = 0;
     out[count++] = {65, qualifiers.principal_diagnosis};
     int last_field = 68;
-    if (!mode.dental) last_field = mode.mode_4010 ? 72 : 76;
+    if (!mode.is_dental()) last_field = mode.is_4010() ? 72 : 76;
     for (int field = 66; field <= last_field; ++field) out[count++] = {field, qualifiers.other_diagnosis};
     return count;
 }
 
-segments::EarliestServiceDate claim_service_dates(ConverterContext& ctx) {
+segments::EarliestServiceDate claim_service_dates(x12out::Output& x12, professional::ClaimState& claim) {
     segments::EarliestServiceDate earliest;
     emc::FieldValue date;
     bool line_without_date = false;
-    int kept_line = ctx.claim.cursor(emc::FA0);
-    for (int line = ctx.claim.first_row(emc::FA0); line != 0; line = ctx.claim.next_row_of_type(line)) {
-        ctx.field(emc::FA0, line, 5, date);
+    int kept_line = claim.records.cursor(emc::FA0);
+    for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
+        claim.field(emc::FA0, line, 5, date);
         if (!segments::is_readable_service_date(date.view())) line_without_date = true;
         earliest.offer(date.view());
     }
-    restore_cursor(ctx.claim, emc::FA0, kept_line);
+    restore_cursor(claim.records, emc::FA0, kept_line);
     if (line_without_date || !earliest.found()) {
-        ctx.field(emc::CA0, 0, 43, date);
+        claim.field(emc::CA0, 0, 43, date);
         earliest.offer(date.view());
     }
     return earliest;
 }
 
-void HI_2300(ConverterContext& ctx) {
-    ConverterContext::trace_label("HI_2300");
-    if (ctx.mode.dental && ctx.mode.mode_4010) return;
+void HI_2300(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("HI_2300");
+    if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     segments::DiagnosisCodeList code_list =
-        segments::diagnosis_code_list(ctx.mode.mode_4010, claim_service_dates(ctx));
+        segments::diagnosis_code_list(x12.guide.is_4010(), claim_service_dates(x12, claim));
     std::array<DiagnosisField, 12> fields;
-    size_t count = diagnosis_fields(ctx.mode, segments::diagnosis_qualifiers(code_list), fields);
+    size_t count = diagnosis_fields(x12.guide, segments::diagnosis_qualifiers(code_list), fields);
     emc::FieldValue code;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     for (size_t i = 0; i < count; ++i) {
-        ctx.field(emc::EA0, 0, fields[i].ea0_field, code);
+        claim.field(emc::EA0, 0, fields[i].ea0_field, code);
         if (!is_blank(code.view())) append_code_element(seg, fields[i].qualifier, code.view());
     }
-    ctx.emit(1, 2);
+    x12.emit(1, 2);
 }
 
-void HI_2300_anesthesia(ConverterContext& ctx) {
-    ConverterContext::trace_label("HI_2300_ANSTH");
-    if (ctx.mode.dental || ctx.mode.mode_4010) return;
+void HI_2300_anesthesia(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("HI_2300_ANSTH");
+    if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     emc::FieldValue code;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
-    ctx.field(emc::EA0, 0, 77, code);
+    claim.field(emc::EA0, 0, 77, code);
     if (!is_blank(code.view())) append_code_element(seg, "BP", code.view());
-    ctx.field(emc::EA0, 0, 78, code);
+    claim.field(emc::EA0, 0, 78, code);
     if (!is_blank(code.view())) append_code_element(seg, "BO", code.view());
-    ctx.emit(1, 5);
+    x12.emit(1, 5);
 }
 
-void HI_2300_condition(ConverterContext& ctx) {
-    ConverterContext::trace_label("HI_2300_COND");
-    if (ctx.mode.dental || ctx.mode.mode_4010) return;
+void HI_2300_condition(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("HI_2300_COND");
+    if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     emc::FieldValue code;
-    ctx.field(emc::EA1, 0, 41, code);
+    claim.field(emc::EA1, 0, 41, code);
     if (is_blank(code.view())) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     append_code_element(seg, "BG", code.view());
     for (int field = 42; field <= 52; ++field) {
-        ctx.field(emc::EA1, 0, field, code);
+        claim.field(emc::EA1, 0, field, code);
         if (is_blank(code.view()) || begins_with(code.view(), "00")) continue;
         append_code_element(seg, "BG", code.view().substr(0, 20));
     }
-    ctx.emit(1, 5);
+    x12.emit(1, 5);
 }
 
 }  // namespace claimloops

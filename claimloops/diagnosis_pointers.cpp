@@ -6,10 +6,10 @@
 
 namespace claimloops {
 
-void append_diagnosis_pointers(x12out::ConverterContext& ctx) {
+void append_diagnosis_pointers(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue pointers;
-    ctx.field(emc::FA0, 0, 88, pointers);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::FA0, 0, 88, pointers);
+    x12out::SegmentBuffer& seg = x12.segment;
     for (size_t piece = 0; piece < 4; ++piece) {
         std::string_view pointer = emc::trim_both_ends(pointers.slice(piece * 2, 2));
         if (pointer.empty()) break;

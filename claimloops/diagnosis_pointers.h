@@ -2,12 +2,12 @@
 // dental one): up to four two-character pieces of FA0 field 88.
 #pragma once
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
 // Appends the pointers as one composite element: each piece trimmed, the first empty one
 // ends the list, and a field shorter than eight characters simply has fewer pieces.
-void append_diagnosis_pointers(x12out::ConverterContext& ctx);
+void append_diagnosis_pointers(x12out::Output& x12, professional::ClaimState& claim);
 
 }  // namespace claimloops

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "claimloops/text_tests.h"
-#include "x12out/mode_flags.h"
+#include "x12out/guide.h"
 
 namespace claimloops {
 
@@ -20,8 +20,8 @@ inline bool is_blank_or_zero_date(std::string_view value) {
 }
 
 // The width that applies under the claim's guide: a 4010 width or a 5010 width.
-inline size_t guide_width(const x12out::ModeFlags& mode, size_t width_4010, size_t width_5010) {
-    return mode.mode_4010 ? width_4010 : width_5010;
+inline size_t guide_width(const x12out::Guide& mode, size_t width_4010, size_t width_5010) {
+    return mode.is_4010() ? width_4010 : width_5010;
 }
 
 }  // namespace claimloops

@@ -13,12 +13,12 @@ void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view
     }
 }
 
-bool write_reference(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view identifier,
-                     size_t minimum_length, emc::ProviderIdentity& record) {
-    ctx.segment.begin("REF");
-    ctx.segment.element(qualifier);
-    ctx.segment.element(identifier);
-    if (!ctx.emit(1, minimum_length)) return false;
+bool write_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                     std::string_view identifier, size_t minimum_length, emc::ProviderIdentity& record) {
+    x12.segment.begin("REF");
+    x12.segment.element(qualifier);
+    x12.segment.element(identifier);
+    if (!x12.emit(1, minimum_length)) return false;
     append_secondary_identifier(record, qualifier, identifier);
     return true;
 }

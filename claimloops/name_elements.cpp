@@ -5,7 +5,7 @@
 
 namespace claimloops {
 
-void append_person_name_elements(x12out::SegmentBuffer& seg, const x12out::ModeFlags& mode, std::string_view last,
+void append_person_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view last,
                                  std::string_view first, std::string_view middle, std::string_view suffix) {
     seg.element_cut(last, guide_width(mode, 35, 60));
     seg.element_cut(first, guide_width(mode, 25, 35));
@@ -14,8 +14,7 @@ void append_person_name_elements(x12out::SegmentBuffer& seg, const x12out::ModeF
     seg.element(suffix, 10);
 }
 
-void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out::ModeFlags& mode,
-                                       std::string_view name) {
+void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view name) {
     seg.element_cut(name, guide_width(mode, 35, 60));
     for (int element = 4; element <= 7; ++element) seg.empty_element();
 }

@@ -13,42 +13,41 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // The first row of the payer's table with the qualifier, written as written_qualifier.
-bool write_first_payer_reference(ConverterContext& ctx, std::string_view qualifier,
+bool write_first_payer_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
                                  std::string_view written_qualifier, const char* trace_label) {
-    const x12out::SecondaryIdTable& ids = ctx.adjudication.other_payer_ids;
+    const professional::SecondaryIdTable& ids = claim.adjudication.other_payer_ids;
     int row = ids.find(qualifier, {});
     if (row < 0) return false;
-    return REF_2300(ctx, written_qualifier, ids.row(row).identifier.view(), trace_label);
+    return REF_2300(x12, claim, written_qualifier, ids.row(row).identifier.view(), trace_label);
 }
 
 // Every row with the qualifier in table order while fewer than limit were written.
-int write_payer_references(ConverterContext& ctx, std::string_view qualifier, int written, int limit) {
-    const x12out::SecondaryIdTable& ids = ctx.adjudication.other_payer_ids;
+int write_payer_references(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                           int written, int limit) {
+    const professional::SecondaryIdTable& ids = claim.adjudication.other_payer_ids;
     for (int row = ids.find(qualifier, {}); row >= 0 && written < limit; row = ids.find(qualifier, {}, row + 1)) {
-        if (REF_2300(ctx, qualifier, ids.row(row).identifier.view(), "REF_2330B")) ++written;
+        if (REF_2300(x12, claim, qualifier, ids.row(row).identifier.view(), "REF_2330B")) ++written;
     }
     return written;
 }
 
 }  // namespace
 
-void NM1_2330A(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2330A");
-    const x12out::ModeFlags& mode = ctx.mode;
+void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2330A");
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue relationship, last, first, middle, suffix, member;
-    ctx.field(emc::DA0, 0, 17, relationship);
-    ctx.field(emc::DA0, 0, 36, last);
-    ctx.field(emc::DA0, 0, 37, first);
-    ctx.field(emc::DA0, 0, 38, middle);
-    ctx.field(emc::DA0, 0, 39, suffix);
-    ctx.field(emc::DA0, 0, 44, member);
+    claim.field(emc::DA0, 0, 17, relationship);
+    claim.field(emc::DA0, 0, 36, last);
+    claim.field(emc::DA0, 0, 37, first);
+    claim.field(emc::DA0, 0, 38, middle);
+    claim.field(emc::DA0, 0, 39, suffix);
+    claim.field(emc::DA0, 0, 44, member);
     const bool person = subscriber_is_person(mode, relationship.view(), first.view(), middle.view(), suffix.view());
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("IL");
     seg.element(person ? "1" : "2");
@@ -56,124 +55,124 @@ void NM1_2330A(ConverterContext& ctx) {
     // NM108 and NM109 go together: no qualifier without an identifier.
     seg.element(is_blank(member.view()) ? "" : "MI");
     seg.element(member.view(), 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void N3_2330A(ConverterContext& ctx) {
+void N3_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
-    ctx.field(emc::DA2, 0, 21, line1);
+    claim.field(emc::DA2, 0, 21, line1);
     if (is_blank(line1.view())) return;
-    ConverterContext::trace_label("N3_2330A");
-    ctx.field(emc::DA2, 0, 22, line2);
-    append_n3(ctx.segment, line1.view(), line2.view());
-    ctx.emit(1, 4);
+    x12out::Output::trace_label("N3_2330A");
+    claim.field(emc::DA2, 0, 22, line2);
+    append_n3(x12.segment, line1.view(), line2.view());
+    x12.emit(1, 4);
 }
 
-void N4_2330A(ConverterContext& ctx) {
+void N4_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue city, state, zip, country;
-    ctx.field(emc::DA2, 0, 23, city);
+    claim.field(emc::DA2, 0, 23, city);
     if (is_blank(city.view())) return;
-    ConverterContext::trace_label("N4_2330A");
-    ctx.field(emc::DA2, 0, 7, state);
-    ctx.field(emc::DA2, 0, 8, zip);
-    ctx.field(emc::DA2, 0, 20, country);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
-    ctx.emit(1, 4);
+    x12out::Output::trace_label("N4_2330A");
+    claim.field(emc::DA2, 0, 7, state);
+    claim.field(emc::DA2, 0, 8, zip);
+    claim.field(emc::DA2, 0, 20, country);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    x12.emit(1, 4);
 }
 
-void REF_2330A(ConverterContext& ctx) {
-    if (ctx.mode.mode_4010) {
-        write_first_payer_reference(ctx, "SY", "SY", "REF_2330A");
-        write_first_payer_reference(ctx, "23", "23", "REF_2330A");
-        write_first_payer_reference(ctx, "IG", "IG", "REF_2330A");
+void REF_2330A(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_4010()) {
+        write_first_payer_reference(x12, claim, "SY", "SY", "REF_2330A");
+        write_first_payer_reference(x12, claim, "23", "23", "REF_2330A");
+        write_first_payer_reference(x12, claim, "IG", "IG", "REF_2330A");
     } else {
-        write_first_payer_reference(ctx, "SY", "SY", "REF_2330A");
+        write_first_payer_reference(x12, claim, "SY", "SY", "REF_2330A");
     }
 }
 
-void NM1_2330B(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2330B");
-    write_payer_nm1(ctx);
+void NM1_2330B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2330B");
+    write_payer_nm1(x12, claim);
 }
 
-void N3_2330B(ConverterContext& ctx) {
-    if (ctx.mode.mode_4010) return;
+void N3_2330B(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_4010()) return;
     emc::FieldValue line1, line2;
-    ctx.field(emc::DA1, 0, 40, line1);
+    claim.field(emc::DA1, 0, 40, line1);
     if (is_blank(line1.view())) return;
-    ConverterContext::trace_label("N3_2330B");
-    ctx.field(emc::DA1, 0, 41, line2);
-    append_n3(ctx.segment, line1.view(), line2.view());
-    ctx.emit(1, 4);
+    x12out::Output::trace_label("N3_2330B");
+    claim.field(emc::DA1, 0, 41, line2);
+    append_n3(x12.segment, line1.view(), line2.view());
+    x12.emit(1, 4);
 }
 
-void N4_2330B(ConverterContext& ctx) {
-    if (ctx.mode.mode_4010) return;
+void N4_2330B(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_4010()) return;
     emc::FieldValue city, state, zip;
-    ctx.field(emc::DA1, 0, 42, city);
+    claim.field(emc::DA1, 0, 42, city);
     if (is_blank(city.view())) return;
-    ConverterContext::trace_label("N4_2330B");
-    ctx.field(emc::DA1, 0, 7, state);
-    ctx.field(emc::DA1, 0, 8, zip);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), {});
-    ctx.emit(1, 4);
+    x12out::Output::trace_label("N4_2330B");
+    claim.field(emc::DA1, 0, 7, state);
+    claim.field(emc::DA1, 0, 8, zip);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
+    x12.emit(1, 4);
 }
 
-void DTP_2330B(ConverterContext& ctx) {
+void DTP_2330B(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue paid_date;
-    ctx.field(emc::DC0, 0, 9, paid_date);
-    DTP_2300(ctx, "573", "D8", paid_date.view());
+    claim.field(emc::DC0, 0, 9, paid_date);
+    DTP_2300(x12, claim, "573", "D8", paid_date.view());
 }
 
-void REF_2330B(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
+void REF_2330B(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
     static constexpr std::string_view kPayerQualifiers[] = {"D8", "F8", "2U", "FY", "NF", "TJ", "EI"};
     int written = 0;
     for (std::string_view qualifier : kPayerQualifiers) {
         if (written >= 2) break;
         std::string_view written_qualifier = qualifier;
-        if (qualifier == "EI" && mode.mode_4010) written_qualifier = "TJ";
-        if (qualifier == "TJ" && !mode.mode_4010) written_qualifier = "EI";
-        if (write_first_payer_reference(ctx, qualifier, written_qualifier, "REF_2330B")) ++written;
+        if (qualifier == "EI" && mode.is_4010()) written_qualifier = "TJ";
+        if (qualifier == "TJ" && !mode.is_4010()) written_qualifier = "EI";
+        if (write_first_payer_reference(x12, claim, qualifier, written_qualifier, "REF_2330B")) ++written;
     }
-    written = write_payer_references(ctx, "9F", 0, 2);
-    write_payer_references(ctx, "G1", written, 2);
-    write_first_payer_reference(ctx, "T4", "T4", "REF_2330B");
-    if (mode.dental && !mode.mode_4010) write_first_payer_reference(ctx, "G3", "G3", "REF_2330B");
+    written = write_payer_references(x12, claim, "9F", 0, 2);
+    write_payer_references(x12, claim, "G1", written, 2);
+    write_first_payer_reference(x12, claim, "T4", "T4", "REF_2330B");
+    if (mode.is_dental() && !mode.is_4010()) write_first_payer_reference(x12, claim, "G3", "G3", "REF_2330B");
 }
 
-void NM1_2330C(ConverterContext& ctx) {
-    if (!ctx.mode.mode_4010) return;
+void NM1_2330C(x12out::Output& x12, professional::ClaimState& claim) {
+    if (!x12.guide.is_4010()) return;
     emc::FieldValue identifier;
-    ctx.field(emc::DA0, 0, 34, identifier);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::DA0, 0, 34, identifier);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("QC");
     seg.element("1");
     for (int element = 3; element <= 7; ++element) seg.empty_element();
     seg.element("MI");
     seg.element(identifier.view(), 80);
-    ctx.emit(1, 17);
+    x12.emit(1, 17);
 }
 
-void write_other_payer_loops(ConverterContext& ctx) {
-    SBR_2320(ctx);
-    CAS_2320(ctx);
-    AMT_2320(ctx);
-    DMG_2320(ctx);
-    OI_2320(ctx);
-    MOA_2320(ctx);
-    ctx.adjudication.other_payer_ids.build_claim_level(ctx.claim);
-    NM1_2330A(ctx);
-    N3_2330A(ctx);
-    N4_2330A(ctx);
-    REF_2330A(ctx);
-    NM1_2330B(ctx);
-    N3_2330B(ctx);
-    N4_2330B(ctx);
-    DTP_2330B(ctx);
-    REF_2330B(ctx);
-    NM1_2330C(ctx);
+void write_other_payer_loops(x12out::Output& x12, professional::ClaimState& claim) {
+    SBR_2320(x12, claim);
+    CAS_2320(x12, claim);
+    AMT_2320(x12, claim);
+    DMG_2320(x12, claim);
+    OI_2320(x12, claim);
+    MOA_2320(x12, claim);
+    claim.adjudication.other_payer_ids.build_claim_level(claim.records);
+    NM1_2330A(x12, claim);
+    N3_2330A(x12, claim);
+    N4_2330A(x12, claim);
+    REF_2330A(x12, claim);
+    NM1_2330B(x12, claim);
+    N3_2330B(x12, claim);
+    N4_2330B(x12, claim);
+    DTP_2330B(x12, claim);
+    REF_2330B(x12, claim);
+    NM1_2330C(x12, claim);
 }
 
 }  // namespace claimloops

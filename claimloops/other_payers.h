@@ -3,34 +3,34 @@
 // the DA0 cursor stands on.
 #pragma once
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
-void SBR_2320(x12out::ConverterContext& ctx);
+void SBR_2320(x12out::Output& x12, professional::ClaimState& claim);
 // Builds the payer's claim adjustment table and writes its CAS segments.
-void CAS_2320(x12out::ConverterContext& ctx);
+void CAS_2320(x12out::Output& x12, professional::ClaimState& claim);
 // Builds the payer's amount table (explicit zeros kept) and writes its AMT segments.
-void AMT_2320(x12out::ConverterContext& ctx);
-void DMG_2320(x12out::ConverterContext& ctx);
-void OI_2320(x12out::ConverterContext& ctx);
+void AMT_2320(x12out::Output& x12, professional::ClaimState& claim);
+void DMG_2320(x12out::Output& x12, professional::ClaimState& claim);
+void OI_2320(x12out::Output& x12, professional::ClaimState& claim);
 // Builds the payer's amount table without the explicit-zero marker for MOA.
-void MOA_2320(x12out::ConverterContext& ctx);
+void MOA_2320(x12out::Output& x12, professional::ClaimState& claim);
 
-void NM1_2330A(x12out::ConverterContext& ctx);
-void N3_2330A(x12out::ConverterContext& ctx);
-void N4_2330A(x12out::ConverterContext& ctx);
-// Rows of the payer's secondary ID table (ctx.adjudication.other_payer_ids).
-void REF_2330A(x12out::ConverterContext& ctx);
+void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim);
+void N3_2330A(x12out::Output& x12, professional::ClaimState& claim);
+void N4_2330A(x12out::Output& x12, professional::ClaimState& claim);
+// Rows of the payer's secondary ID table (claim.adjudication.other_payer_ids).
+void REF_2330A(x12out::Output& x12, professional::ClaimState& claim);
 
-void NM1_2330B(x12out::ConverterContext& ctx);
-void N3_2330B(x12out::ConverterContext& ctx);
-void N4_2330B(x12out::ConverterContext& ctx);
-void DTP_2330B(x12out::ConverterContext& ctx);
-void REF_2330B(x12out::ConverterContext& ctx);
-void NM1_2330C(x12out::ConverterContext& ctx);
+void NM1_2330B(x12out::Output& x12, professional::ClaimState& claim);
+void N3_2330B(x12out::Output& x12, professional::ClaimState& claim);
+void N4_2330B(x12out::Output& x12, professional::ClaimState& claim);
+void DTP_2330B(x12out::Output& x12, professional::ClaimState& claim);
+void REF_2330B(x12out::Output& x12, professional::ClaimState& claim);
+void NM1_2330C(x12out::Output& x12, professional::ClaimState& claim);
 
 // The whole 2320/2330 group of the current DA0 record, in order.
-void write_other_payer_loops(x12out::ConverterContext& ctx);
+void write_other_payer_loops(x12out::Output& x12, professional::ClaimState& claim);
 
 }  // namespace claimloops

@@ -9,8 +9,6 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // SBR01 from the payer sequence's second character; other values are written as read.
@@ -37,93 +35,95 @@ void blank_delimiter_marks(emc::FieldValue& value) {
 }
 
 // The amount of the first row with the qualifier, or empty.
-std::string_view amount_of(const x12out::PayerAmountTable& table, std::string_view qualifier) {
+std::string_view amount_of(const professional::PayerAmountTable& table, std::string_view qualifier) {
     int row = table.find(qualifier);
     return row < 0 ? std::string_view() : table.row(row).amount.view();
 }
 
 }  // namespace
 
-void SBR_2320(ConverterContext& ctx) {
-    ConverterContext::trace_label("SBR_2320");
-    const x12out::ModeFlags& mode = ctx.mode;
+void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("SBR_2320");
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue sequence, relationship_field, group_number, group_name, insurance_type, filing_indicator;
-    ctx.field(emc::DA0, 0, 2, sequence);
-    ctx.field(emc::DA0, 0, 17, relationship_field);
+    claim.field(emc::DA0, 0, 2, sequence);
+    claim.field(emc::DA0, 0, 17, relationship_field);
     emc::BoundedText<emc::kRowWidth> relationship(relationship_field.view());
-    x12out::normalize_relationship_code(relationship, mode.dental, mode.mode_4010);
-    ctx.field(emc::DA0, 0, 41, group_number);
-    ctx.field(emc::DA0, 0, 43, group_name);
+    x12out::normalize_relationship_code(relationship, mode.is_dental(), mode.is_4010());
+    claim.field(emc::DA0, 0, 41, group_number);
+    claim.field(emc::DA0, 0, 43, group_name);
     if (is_blank(group_name.view())) {
-        if (!mode.mode_4010 && !group_number.empty()) {
+        if (!mode.is_4010() && !group_number.empty()) {
             group_name.clear();
         } else {
-            ctx.field(emc::DA0, 0, 42, group_name);
+            claim.field(emc::DA0, 0, 42, group_name);
         }
     }
     blank_delimiter_marks(group_name);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SBR");
     seg.element(payer_responsibility(sequence));
     seg.element(relationship.view());
     seg.element(group_number.view(), 30);
     seg.element(group_name.view(), 60);
-    if (mode.dental && mode.mode_4010) {
+    if (mode.is_dental() && mode.is_4010()) {
         seg.empty_element();
     } else {
-        ctx.field(emc::DA0, 0, 6, insurance_type);
+        claim.field(emc::DA0, 0, 6, insurance_type);
         seg.element(insurance_type.view());
     }
     for (int element = 6; element <= 8; ++element) seg.empty_element();
-    ctx.field(emc::DA0, 0, 35, filing_indicator);
+    claim.field(emc::DA0, 0, 35, filing_indicator);
     seg.element(filing_indicator.view());
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CAS_2320(ConverterContext& ctx) {
-    ConverterContext::trace_label("CAS_2320");
-    ctx.claim_adjustments.build(ctx.claim);
-    write_adjustment_groups(ctx, ctx.claim_adjustments);
+void CAS_2320(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CAS_2320");
+    claim.claim_adjustments.build(claim.records);
+    write_adjustment_groups(x12, claim, claim.claim_adjustments);
 }
 
-void AMT_2320(ConverterContext& ctx) {
-    ctx.payer_amounts.build(ctx.claim, true);
+void AMT_2320(x12out::Output& x12, professional::ClaimState& claim) {
+    claim.payer_amounts.build(claim.records, true);
     static constexpr std::string_view k4010Qualifiers[] = {"AAE", "B6", "F2", "AU", "D8", "DY", "F5", "T", "T2"};
     static constexpr std::string_view k5010Qualifiers[] = {"A8", "EAF"};
-    AMT_2300(ctx, "D", amount_of(ctx.payer_amounts, "D"));
-    if (ctx.mode.mode_4010) {
-        for (std::string_view qualifier : k4010Qualifiers) AMT_2300(ctx, qualifier, amount_of(ctx.payer_amounts, qualifier));
+    AMT_2300(x12, claim, "D", amount_of(claim.payer_amounts, "D"));
+    if (x12.guide.is_4010()) {
+        for (std::string_view qualifier : k4010Qualifiers)
+            AMT_2300(x12, claim, qualifier, amount_of(claim.payer_amounts, qualifier));
     } else {
-        for (std::string_view qualifier : k5010Qualifiers) AMT_2300(ctx, qualifier, amount_of(ctx.payer_amounts, qualifier));
+        for (std::string_view qualifier : k5010Qualifiers)
+            AMT_2300(x12, claim, qualifier, amount_of(claim.payer_amounts, qualifier));
     }
 }
 
-void DMG_2320(ConverterContext& ctx) {
-    if (!ctx.mode.mode_4010) return;
-    ConverterContext::trace_label("DMG_2320");
+void DMG_2320(x12out::Output& x12, professional::ClaimState& claim) {
+    if (!x12.guide.is_4010()) return;
+    x12out::Output::trace_label("DMG_2320");
     emc::FieldValue birth_date, gender;
-    ctx.field(emc::DA0, 0, 24, birth_date);
-    ctx.field(emc::DA0, 0, 23, gender);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::DA0, 0, 24, birth_date);
+    claim.field(emc::DA0, 0, 23, gender);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DMG");
     seg.element("D8");
     seg.element(birth_date.view());
     seg.element(gender.slice(0, 1));
-    ctx.emit(1, 7);
+    x12.emit(1, 7);
 }
 
-void OI_2320(ConverterContext& ctx) {
-    ConverterContext::trace_label("OI_2320");
-    const x12out::ModeFlags& mode = ctx.mode;
+void OI_2320(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("OI_2320");
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue assignment, signature, release;
-    ctx.field(emc::DA0, 0, 15, assignment);
-    ctx.field(emc::DA0, 0, 16, signature);
-    ctx.field(emc::EA0, 0, 13, release);
+    claim.field(emc::DA0, 0, 15, assignment);
+    claim.field(emc::DA0, 0, 16, signature);
+    claim.field(emc::EA0, 0, 13, release);
     std::string_view signature_source = signature.slice(0, 1);
-    if (mode.dental || (!mode.mode_4010 && signature_source != "P")) signature_source = {};
+    if (mode.is_dental() || (!mode.is_4010() && signature_source != "P")) signature_source = {};
     std::string_view release_code = release.slice(0, 1);
-    if (is_blank(release_code)) release_code = mode.mode_4010 ? "N" : "Y";
-    x12out::SegmentBuffer& seg = ctx.segment;
+    if (is_blank(release_code)) release_code = mode.is_4010() ? "N" : "Y";
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("OI");
     seg.empty_element();
     seg.empty_element();
@@ -131,27 +131,27 @@ void OI_2320(ConverterContext& ctx) {
     seg.element(signature_source);
     seg.empty_element();
     seg.element(release_code);
-    ctx.emit(1, 3);
+    x12.emit(1, 3);
 }
 
-void MOA_2320(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    if (mode.dental && mode.mode_4010) return;
-    ConverterContext::trace_label("MOA_2320");
-    x12out::PayerAmountTable& amounts = ctx.adjudication.moa_amounts;
-    amounts.build(ctx.claim, false);
+void MOA_2320(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    if (mode.is_dental() && mode.is_4010()) return;
+    x12out::Output::trace_label("MOA_2320");
+    professional::PayerAmountTable& amounts = claim.adjudication.moa_amounts;
+    amounts.build(claim.records, false);
     emc::FieldValue remark;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("MOA");
     seg.element(amount_of(amounts, "M01"));
     seg.element(amount_of(amounts, "M02"));
     for (int field = 4; field <= 8; ++field) {
-        ctx.field(emc::DC0, 0, field, remark);
+        claim.field(emc::DC0, 0, field, remark);
         seg.element(remark.view());
     }
-    seg.element(mode.dental ? std::string_view() : amount_of(amounts, "M08"));
+    seg.element(mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"));
     seg.element(amount_of(amounts, "M09"));
-    ctx.emit(1, 4);
+    x12.emit(1, 4);
 }
 
 }  // namespace claimloops

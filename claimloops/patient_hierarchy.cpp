@@ -8,46 +8,44 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
-void HL_2000C(ConverterContext& ctx) {
-    ConverterContext::trace_label("HL_2000C");
-    if (ctx.claim_state.subscriber.patient_is_subscriber) return;
-    ++ctx.hl_counter;
-    ctx.hl.patient = ctx.hl_counter;
-    x12out::SegmentBuffer& seg = ctx.segment;
+void HL_2000C(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("HL_2000C");
+    if (claim.claim_level.subscriber.patient_is_subscriber) return;
+    ++x12.hl_counter;
+    x12.hl.patient = x12.hl_counter;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HL");
-    seg.elementf("%d", ctx.hl.patient);
-    seg.elementf("%d", ctx.hl.subscriber);
+    seg.elementf("%d", x12.hl.patient);
+    seg.elementf("%d", x12.hl.subscriber);
     seg.element("23");
     seg.element("0");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void PAT_2000C(ConverterContext& ctx) {
-    ConverterContext::trace_label("PAT_2000C");
-    if (ctx.claim_state.subscriber.patient_is_subscriber) return;
+void PAT_2000C(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PAT_2000C");
+    if (claim.claim_level.subscriber.patient_is_subscriber) return;
     std::string relationship = x12out::normalize_relationship_code(
-        ctx.claim_state.subscriber.relationship_code.view(), ctx.mode.dental, ctx.mode.mode_4010);
+        claim.claim_level.subscriber.relationship_code.view(), x12.guide.is_dental(), x12.guide.is_4010());
     emc::FieldValue value;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PAT");
     seg.element(relationship);
     seg.empty_element();
     seg.empty_element();
-    if (!ctx.mode.dental) {
+    if (!x12.guide.is_dental()) {
         seg.empty_element();
-        append_patient_condition_elements(ctx);
-    } else if (ctx.mode.mode_4010) {
-        ctx.field(emc::CA0, 0, 18, value);
+        append_patient_condition_elements(x12, claim);
+    } else if (x12.guide.is_4010()) {
+        claim.field(emc::CA0, 0, 18, value);
         seg.element(value.view());
     }
-    ctx.emit(1, 5);
+    x12.emit(1, 5);
 }
 
-void write_patient_hierarchy(ConverterContext& ctx) {
-    HL_2000C(ctx);
-    PAT_2000C(ctx);
+void write_patient_hierarchy(x12out::Output& x12, professional::ClaimState& claim) {
+    HL_2000C(x12, claim);
+    PAT_2000C(x12, claim);
 }
 
 }  // namespace claimloops

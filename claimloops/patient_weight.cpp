@@ -13,15 +13,17 @@ bool holds_weight(const emc::FieldValue& value) { return !is_blank(value.view())
 
 // The first service line whose child record (or the line itself) holds a weight in the
 // field; the FA0 cursor is moved over the lines and put back afterwards.
-bool first_line_weight(x12out::ConverterContext& ctx, int type, int field, emc::FieldValue& out) {
-    int kept_cursor = ctx.claim.cursor(emc::FA0);
+bool first_line_weight(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
+                       emc::FieldValue& out) {
+    int kept_cursor = claim.records.cursor(emc::FA0);
     bool found = false;
-    for (int line = ctx.claim.first_row(emc::FA0); line != 0 && !found; line = ctx.claim.next_row_of_type(line)) {
+    for (int line = claim.records.first_row(emc::FA0); line != 0 && !found;
+         line = claim.records.next_row_of_type(line)) {
         // A line child read with the line's row as occurrence reads that line's record.
-        ctx.field(type, line, field, out);
+        claim.field(type, line, field, out);
         found = holds_weight(out);
     }
-    restore_cursor(ctx.claim, emc::FA0, kept_cursor);
+    restore_cursor(claim.records, emc::FA0, kept_cursor);
     return found;
 }
 
@@ -40,21 +42,21 @@ unsigned long weight_whole_pounds(std::string_view text) {
     return pounds;
 }
 
-unsigned long patient_weight(x12out::ConverterContext& ctx) {
+unsigned long patient_weight(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
-    if (first_line_weight(ctx, emc::GU0, 17, value) || first_line_weight(ctx, emc::FA0, 44, value)) {
+    if (first_line_weight(x12, claim, emc::GU0, 17, value) || first_line_weight(x12, claim, emc::FA0, 44, value)) {
         return weight_whole_pounds(value.view());
     }
-    ctx.field(emc::CA0, 0, 64, value);
+    claim.field(emc::CA0, 0, 64, value);
     return holds_weight(value) ? weight_whole_pounds(value.view()) : 0;
 }
 
-void append_patient_condition_elements(x12out::ConverterContext& ctx) {
+void append_patient_condition_elements(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue death_date, pregnancy;
-    ctx.field(emc::CA0, 0, 21, death_date);
-    ctx.field(emc::CA0, 0, 42, pregnancy);
-    const unsigned long weight = patient_weight(ctx);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::CA0, 0, 21, death_date);
+    claim.field(emc::CA0, 0, 42, pregnancy);
+    const unsigned long weight = patient_weight(x12, claim);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.element(is_blank(death_date.view()) ? "" : "D8");
     seg.element(death_date.view());
     if (weight > 0) {

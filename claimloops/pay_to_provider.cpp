@@ -13,8 +13,6 @@ namespace claimloops {
 
 namespace {
 
-using x12out::ConverterContext;
-
 constexpr size_t kIdentifierWidth = 80;
 constexpr size_t kAddressMinimumLength = 4;
 // "NM1", the separator, the entity code and the separator: the part of an NM1 text that
@@ -31,34 +29,34 @@ struct PayToName {
     bool person = false;
     bool buildable = false;  // whether the NM1 builds to anything
 
-    explicit PayToName(ConverterContext& ctx) {
-        if (!ctx.mode.mode_4010) {
+    explicit PayToName(x12out::Output& x12, professional::ClaimState& claim) {
+        if (!x12.guide.is_4010()) {
             emc::FieldValue line1;
-            ctx.field(emc::BA1, 0, 39, line1);
+            claim.field(emc::BA1, 0, 39, line1);
             buildable = !is_blank(line1.view());
             return;
         }
         emc::FieldValue last_name, organisation;
-        ctx.field(emc::BA1, 0, 20, organisation);
-        ctx.field(emc::BA1, 0, 21, last_name);
-        ctx.field(emc::BA1, 0, 22, first_name);
+        claim.field(emc::BA1, 0, 20, organisation);
+        claim.field(emc::BA1, 0, 21, last_name);
+        claim.field(emc::BA1, 0, 22, first_name);
         person = !is_blank(last_name.view()) && !is_blank(first_name.view());
         if (person) {
             name.assign(last_name.view());
-            ctx.field(emc::BA1, 0, 23, middle_name);
-            ctx.field(emc::BA1, 0, 30, suffix);
+            claim.field(emc::BA1, 0, 23, middle_name);
+            claim.field(emc::BA1, 0, 30, suffix);
         } else {
             name.assign(organisation.view());
             first_name.clear();
         }
-        ctx.field(emc::BA1, 0, 35, identifier);
+        claim.field(emc::BA1, 0, 35, identifier);
         if (!is_blank(identifier.view())) {
             qualifier = "XX";
         } else {
             emc::FieldValue tax_id_type;
-            ctx.field(emc::BA1, 0, 25, tax_id_type);
+            claim.field(emc::BA1, 0, 25, tax_id_type);
             qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
-            ctx.field(emc::BA1, 0, 24, identifier);
+            claim.field(emc::BA1, 0, 24, identifier);
         }
         // Fields 20 and 21 both blank leave no name; a name without identifier writes
         // nothing either.
@@ -67,41 +65,41 @@ struct PayToName {
     std::string_view written_identifier() const { return identifier.view().substr(0, kIdentifierWidth); }
 };
 
-void assemble_pay_to_name(ConverterContext& ctx, const PayToName& pay_to) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void assemble_pay_to_name(x12out::Output& x12, professional::ClaimState& claim, const PayToName& pay_to) {
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("87");
-    if (!ctx.mode.mode_4010) {
+    if (!x12.guide.is_4010()) {
         seg.element("2");
         return;
     }
     // Only 4010 names the pay-to provider here, so the names take the 4010 widths.
     if (pay_to.person) {
         seg.element("1");
-        append_person_name_elements(seg, ctx.mode, pay_to.name.view(), pay_to.first_name.view(),
+        append_person_name_elements(seg, x12.guide, pay_to.name.view(), pay_to.first_name.view(),
                                     pay_to.middle_name.view(), pay_to.suffix.view());
     } else {
         seg.element("2");
-        append_organisation_name_elements(seg, ctx.mode, pay_to.name.view());
+        append_organisation_name_elements(seg, x12.guide, pay_to.name.view());
     }
     seg.element(pay_to.qualifier);
     seg.element(pay_to.written_identifier());
 }
 
-void assemble_pay_to_address(ConverterContext& ctx) {
+void assemble_pay_to_address(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
-    ctx.field(emc::BA1, 0, 39, line1);
-    ctx.field(emc::BA1, 0, 40, line2);
-    append_n3(ctx.segment, line1.view(), line2.view());
+    claim.field(emc::BA1, 0, 39, line1);
+    claim.field(emc::BA1, 0, 40, line2);
+    append_n3(x12.segment, line1.view(), line2.view());
 }
 
-void assemble_pay_to_city(ConverterContext& ctx) {
+void assemble_pay_to_city(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue city, state, zip, country;
-    ctx.field(emc::BA1, 0, 41, city);
-    ctx.field(emc::BA1, 0, 16, state);
-    ctx.field(emc::BA1, 0, 17, zip);
-    ctx.field(emc::BA1, 0, 29, country);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
+    claim.field(emc::BA1, 0, 41, city);
+    claim.field(emc::BA1, 0, 16, state);
+    claim.field(emc::BA1, 0, 17, zip);
+    claim.field(emc::BA1, 0, 29, country);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 
 // An NM1 text from its third element on; a text too short to have one compares whole.
@@ -111,31 +109,31 @@ std::string_view name_from_third_element(std::string_view nm1) {
 
 }  // namespace
 
-void compare_pay_to_with_billing(ConverterContext& ctx) {
-    x12out::BillingProviderState& texts = ctx.billing_provider;
-    assemble_NM1_2010AA(ctx);
-    keep_built_segment(ctx, 0, texts.billing_nm1);
-    assemble_N3_2010AA(ctx);
-    keep_built_segment(ctx, kN3MinimumLength2010AA, texts.billing_n3);
-    assemble_N4_2010AA(ctx);
-    keep_built_segment(ctx, kN4MinimumLength2010AA, texts.billing_n4);
+void compare_pay_to_with_billing(x12out::Output& x12, professional::ClaimState& claim) {
+    professional::BillingProviderState& texts = claim.billing_provider;
+    assemble_NM1_2010AA(x12, claim);
+    keep_built_segment(x12.segment, 0, texts.billing_nm1);
+    assemble_N3_2010AA(x12, claim);
+    keep_built_segment(x12.segment, kN3MinimumLength2010AA, texts.billing_n3);
+    assemble_N4_2010AA(x12, claim);
+    keep_built_segment(x12.segment, kN4MinimumLength2010AA, texts.billing_n4);
 
     texts.pay_to_nm1.clear();
     texts.pay_to_n3.clear();
     texts.pay_to_n4.clear();
-    PayToName pay_to(ctx);
+    PayToName pay_to(x12, claim);
     if (!pay_to.buildable) return;
-    assemble_pay_to_name(ctx, pay_to);
-    keep_built_segment(ctx, 0, texts.pay_to_nm1);
-    assemble_pay_to_address(ctx);
-    keep_built_segment(ctx, kAddressMinimumLength, texts.pay_to_n3);
+    assemble_pay_to_name(x12, claim, pay_to);
+    keep_built_segment(x12.segment, 0, texts.pay_to_nm1);
+    assemble_pay_to_address(x12, claim);
+    keep_built_segment(x12.segment, kAddressMinimumLength, texts.pay_to_n3);
     if (texts.pay_to_n3.size() < kShortestAddressText) texts.pay_to_n3 = texts.billing_n3.view();
-    assemble_pay_to_city(ctx);
-    keep_built_segment(ctx, kAddressMinimumLength, texts.pay_to_n4);
+    assemble_pay_to_city(x12, claim);
+    keep_built_segment(x12.segment, kAddressMinimumLength, texts.pay_to_n4);
     if (texts.pay_to_n4.empty()) texts.pay_to_n4 = texts.billing_n4.view();
 }
 
-bool pay_to_equals_billing(const x12out::BillingProviderState& texts, bool mode_4010) {
+bool pay_to_equals_billing(const professional::BillingProviderState& texts, bool mode_4010) {
     if (mode_4010 &&
         name_from_third_element(texts.pay_to_nm1.view()) != name_from_third_element(texts.billing_nm1.view())) {
         return false;
@@ -143,19 +141,19 @@ bool pay_to_equals_billing(const x12out::BillingProviderState& texts, bool mode_
     return texts.pay_to_n3.view() == texts.billing_n3.view() && texts.pay_to_n4.view() == texts.billing_n4.view();
 }
 
-bool NM1_2010AB(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2010AB");
-    emc::ProviderIdentity& record = ctx.provider_identities[1];
+bool NM1_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2010AB");
+    emc::ProviderIdentity& record = claim.provider_identities[1];
     record.clear();
-    PayToName pay_to(ctx);
+    PayToName pay_to(x12, claim);
     if (!pay_to.buildable) return false;
     emc::FieldValue always;
-    ctx.field(emc::BA0, 0, 56, always);
-    if (always.view() != "Y" && pay_to_equals_billing(ctx.billing_provider, ctx.mode.mode_4010)) return false;
+    claim.field(emc::BA0, 0, 56, always);
+    if (always.view() != "Y" && pay_to_equals_billing(claim.billing_provider, x12.guide.is_4010())) return false;
 
-    assemble_pay_to_name(ctx, pay_to);
-    if (!ctx.emit(1, 0)) return false;
-    if (ctx.mode.mode_4010) {
+    assemble_pay_to_name(x12, claim, pay_to);
+    if (!x12.emit(1, 0)) return false;
+    if (x12.guide.is_4010()) {
         record.name = pay_to.name.view();
         record.first_name = pay_to.first_name.view();
         record.primary_identifier = pay_to.written_identifier();
@@ -164,42 +162,42 @@ bool NM1_2010AB(ConverterContext& ctx) {
     return true;
 }
 
-void N3_2010AB(ConverterContext& ctx) {
-    ConverterContext::trace_label("N3_2010AB");
-    assemble_pay_to_address(ctx);
-    ctx.emit(1, kAddressMinimumLength);
+void N3_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N3_2010AB");
+    assemble_pay_to_address(x12, claim);
+    x12.emit(1, kAddressMinimumLength);
 }
 
-void N4_2010AB(ConverterContext& ctx) {
-    ConverterContext::trace_label("N4_2010AB");
-    assemble_pay_to_city(ctx);
-    ctx.emit(1, kAddressMinimumLength);
+void N4_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N4_2010AB");
+    assemble_pay_to_city(x12, claim);
+    x12.emit(1, kAddressMinimumLength);
 }
 
-void REF_2010AB(ConverterContext& ctx) {
-    ConverterContext::trace_label("REF_2010AB");
-    emc::ProviderIdentity& record = ctx.provider_identities[1];
+void REF_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("REF_2010AB");
+    emc::ProviderIdentity& record = claim.provider_identities[1];
     emc::FieldValue identifier, qualifier;
     for (auto [identifier_field, qualifier_field] : {std::pair{26, 27}, std::pair{31, 32}, std::pair{33, 34}}) {
-        ctx.field(emc::BA1, 0, identifier_field, identifier);
-        ctx.field(emc::BA1, 0, qualifier_field, qualifier);
+        claim.field(emc::BA1, 0, identifier_field, identifier);
+        claim.field(emc::BA1, 0, qualifier_field, qualifier);
         std::string_view value = emc::cut_and_trim(identifier.view(), 30);
         if (value.empty() || is_blank(qualifier.view()) || is_primary_qualifier(qualifier.view())) continue;
-        write_reference(ctx, qualifier.view(), value, 0, record);
+        write_reference(x12, claim, qualifier.view(), value, 0, record);
     }
-    ctx.field(emc::BA1, 0, 24, identifier);
+    claim.field(emc::BA1, 0, 24, identifier);
     std::string_view value = emc::cut_and_trim(identifier.view(), 30);
     if (value.empty() || identifier.view() == record.primary_identifier.view()) return;
-    ctx.field(emc::BA1, 0, 25, qualifier);
-    write_reference(ctx, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
+    claim.field(emc::BA1, 0, 25, qualifier);
+    write_reference(x12, claim, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
-void write_pay_to_loop(ConverterContext& ctx) {
-    compare_pay_to_with_billing(ctx);
-    if (!NM1_2010AB(ctx)) return;
-    N3_2010AB(ctx);
-    N4_2010AB(ctx);
-    if (ctx.mode.mode_4010) REF_2010AB(ctx);
+void write_pay_to_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    compare_pay_to_with_billing(x12, claim);
+    if (!NM1_2010AB(x12, claim)) return;
+    N3_2010AB(x12, claim);
+    N4_2010AB(x12, claim);
+    if (x12.guide.is_4010()) REF_2010AB(x12, claim);
 }
 
 }  // namespace claimloops

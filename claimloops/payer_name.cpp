@@ -9,87 +9,85 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
-void write_payer_nm1(ConverterContext& ctx) {
+void write_payer_nm1(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue name, identifier;
-    ctx.field(emc::DA0, 0, 40, name);
+    claim.field(emc::DA0, 0, 40, name);
     for (size_t i = 0; i < name.size(); ++i) {
         if (name.data()[i] == '~' || name.data()[i] == '|') name.data()[i] = ' ';
     }
-    ctx.field(emc::DA0, 0, 33, identifier);
-    if (is_blank(identifier.view())) ctx.field(emc::DA0, 0, 7, identifier);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::DA0, 0, 33, identifier);
+    if (is_blank(identifier.view())) claim.field(emc::DA0, 0, 7, identifier);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("PR");
     seg.element("2");
-    append_organisation_name_elements(seg, ctx.mode, name.view());
+    append_organisation_name_elements(seg, x12.guide, name.view());
     // NM108 and NM109 go together: no qualifier without an identifier.
     seg.element(is_blank(identifier.view()) ? "" : "PI");
     seg.element(identifier.view(), 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void NM1_2010BB(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2010BB");
-    write_payer_nm1(ctx);
+void NM1_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2010BB");
+    write_payer_nm1(x12, claim);
 }
 
-void N3_2010BB(ConverterContext& ctx) {
-    ConverterContext::trace_label("N3_2010BB");
+void N3_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N3_2010BB");
     emc::FieldValue line1, line2;
-    ctx.field(emc::DA1, 0, 40, line1);
-    ctx.field(emc::DA1, 0, 41, line2);
-    append_n3(ctx.segment, line1.view(), line2.view());
-    ctx.emit(1, 4);
+    claim.field(emc::DA1, 0, 40, line1);
+    claim.field(emc::DA1, 0, 41, line2);
+    append_n3(x12.segment, line1.view(), line2.view());
+    x12.emit(1, 4);
 }
 
-void N4_2010BB(ConverterContext& ctx) {
-    ConverterContext::trace_label("N4_2010BB");
+void N4_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N4_2010BB");
     emc::FieldValue city, state, zip;
-    ctx.field(emc::DA1, 0, 42, city);
-    ctx.field(emc::DA1, 0, 7, state);
-    ctx.field(emc::DA1, 0, 8, zip);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), {});
-    ctx.emit(1, 4);
+    claim.field(emc::DA1, 0, 42, city);
+    claim.field(emc::DA1, 0, 7, state);
+    claim.field(emc::DA1, 0, 8, zip);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
+    x12.emit(1, 4);
 }
 
-void REF_2010BB(ConverterContext& ctx) {
-    ConverterContext::trace_label("REF_2010BB");
+void REF_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("REF_2010BB");
     int written = 0;
-    written += write_first_claim_reference(ctx, "2U", "2U", "REF_2010BB");
-    written += write_first_claim_reference(ctx, "FY", "FY", "REF_2010BB");
-    if (written < 3) written += write_first_claim_reference(ctx, "NF", "NF", "REF_2010BB");
+    written += write_first_claim_reference(x12, claim, "2U", "2U", "REF_2010BB");
+    written += write_first_claim_reference(x12, claim, "FY", "FY", "REF_2010BB");
+    if (written < 3) written += write_first_claim_reference(x12, claim, "NF", "NF", "REF_2010BB");
     if (written < 3) {
-        std::string_view tax_qualifier = ctx.mode.mode_4010 ? "TJ" : "EI";
-        if (!write_first_claim_reference(ctx, "TJ", tax_qualifier, "REF_2010BB") &&
-            ctx.claim_secondary_ids.find("TJ", {}) < 0) {
-            write_first_claim_reference(ctx, "EI", tax_qualifier, "REF_2010BB");
+        std::string_view tax_qualifier = x12.guide.is_4010() ? "TJ" : "EI";
+        if (!write_first_claim_reference(x12, claim, "TJ", tax_qualifier, "REF_2010BB") &&
+            claim.claim_secondary_ids.find("TJ", {}) < 0) {
+            write_first_claim_reference(x12, claim, "EI", tax_qualifier, "REF_2010BB");
         }
     }
-    if (ctx.mode.mode_4010) return;
+    if (x12.guide.is_4010()) return;
 
     // The billing provider's payer-specific identifiers, held back from 2010AA.
     int payer_identifiers = 0;
-    const auto& secondaries = ctx.provider_identities[0].secondaries;
+    const auto& secondaries = claim.provider_identities[0].secondaries;
     for (size_t slot = 0; slot < secondaries.size() && payer_identifiers < 2; ++slot) {
         const auto& entry = secondaries[slot];
         if (entry.identifier.empty() || (entry.qualifier != "G2" && entry.qualifier != "LU")) continue;
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("REF");
         seg.element(entry.qualifier.view());
         seg.element_cut(entry.identifier.view(), 50);
-        ctx.emit(1, 0);
+        x12.emit(1, 0);
         ++payer_identifiers;
-        if (ctx.mode.dental && slot > 0) break;
+        if (x12.guide.is_dental() && slot > 0) break;
     }
 }
 
-void write_payer_name_loop(ConverterContext& ctx) {
-    NM1_2010BB(ctx);
-    N3_2010BB(ctx);
-    N4_2010BB(ctx);
-    REF_2010BB(ctx);
+void write_payer_name_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    NM1_2010BB(x12, claim);
+    N3_2010BB(x12, claim);
+    N4_2010BB(x12, claim);
+    REF_2010BB(x12, claim);
 }
 
 }  // namespace claimloops

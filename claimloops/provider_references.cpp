@@ -8,19 +8,20 @@
 
 namespace claimloops {
 
-void write_provider_references(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry,
-                               const ProviderReferenceRules& rules, emc::ProviderIdentity* record) {
+void write_provider_references(x12out::Output& x12, professional::ClaimState& claim,
+                               const professional::ProviderEntry& entry, const ProviderReferenceRules& rules,
+                               emc::ProviderIdentity* record) {
     int written = 0;
-    for (const x12out::ProviderEntry::Identifier& slot : entry.secondaries) {
+    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (written >= rules.limit || slot.identifier.empty()) return;
-        x12out::ConverterContext::trace_label(rules.trace_label);
+        x12out::Output::trace_label(rules.trace_label);
         std::string_view qualifier = slot.qualifier.empty() ? rules.default_qualifier : slot.qualifier.view();
         if (is_primary_qualifier(qualifier) || x12out::list_has_code(rules.skipped, qualifier) ||
             x12out::list_has_code(rules.also_skipped, qualifier)) {
             continue;
         }
         std::string_view identifier = emc::cut_and_trim(slot.identifier.view(), rules.width);
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("REF");
         seg.element(qualifier);
         seg.element(identifier);
@@ -30,7 +31,7 @@ void write_provider_references(x12out::ConverterContext& ctx, const x12out::Prov
             seg.component_separator();
             seg.element(slot.additional_text.view(), 30);
         }
-        if (!ctx.emit(1, 0)) continue;
+        if (!x12.emit(1, 0)) continue;
         ++written;
         if (record != nullptr) append_secondary_identifier(*record, qualifier, identifier);
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "emc/provider_identity.h"
-#include "x12out/converter_context.h"
-#include "x12out/provider_table.h"
+#include "professional/claim_state.h"
+#include "professional/provider_table.h"
 
 namespace claimloops {
 
@@ -23,7 +23,8 @@ struct ProviderReferenceRules {
 
 // Writes the entry's secondary identifiers (in order, up to the first empty one) by the
 // rules; each written pair is appended to the record when one is given.
-void write_provider_references(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry,
-                               const ProviderReferenceRules& rules, emc::ProviderIdentity* record);
+void write_provider_references(x12out::Output& x12, professional::ClaimState& claim,
+                               const professional::ProviderEntry& entry, const ProviderReferenceRules& rules,
+                               emc::ProviderIdentity* record);
 
 }  // namespace claimloops

@@ -4,26 +4,26 @@
 #include "claimloops/field_tests.h"
 #include "claimloops/provider_references.h"
 #include "emc/field_value.h"
-#include "x12out/line_provider_table.h"
+#include "professional/line_provider_table.h"
 
 namespace claimloops {
 
-bool NM1_2310C(x12out::ConverterContext& ctx, x12out::ProviderEntry& entry) {
-    x12out::ConverterContext::trace_label("NM1_2310C");
-    if (!ctx.mode.mode_4010 || ctx.mode.dental) return false;
+bool NM1_2310C(x12out::Output& x12, professional::ClaimState& claim, professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2310C");
+    if (!x12.guide.is_4010() || x12.guide.is_dental()) return false;
     emc::FieldValue role;
     bool found = false;
-    for (int jal = ctx.claim.first_row(emc::JAL); jal != 0 && !found; jal = ctx.claim.next_row_of_type(jal)) {
-        ctx.field(emc::JAL, jal, 5, role);
+    for (int jal = claim.records.first_row(emc::JAL); jal != 0 && !found; jal = claim.records.next_row_of_type(jal)) {
+        claim.field(emc::JAL, jal, 5, role);
         if (role.view() != "PSSL") continue;
-        ctx.claim.move_cursor(emc::FA0, ctx.claim.parent_row(jal));
-        entry = x12out::ProviderEntry{};
-        x12out::build_line_provider_entry(ctx.claim, jal, true, entry);
+        claim.records.move_cursor(emc::FA0, claim.records.parent_row(jal));
+        entry = professional::ProviderEntry{};
+        professional::build_line_provider_entry(claim.records, jal, true, entry);
         found = entry.last_name != kPurchasedServicePlaceholder;
     }
     if (!found) return false;
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(entry.entity_type.view(), 1);
@@ -34,9 +34,9 @@ bool NM1_2310C(x12out::ConverterContext& ctx, x12out::ProviderEntry& entry) {
     seg.element(entry.suffix.view(), 10);
     seg.element(entry.primary_qualifier.view(), 2);
     seg.element(entry.primary_identifier.view(), 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 
-    emc::ProviderIdentity& record = ctx.provider_identities[kPurchasedServiceRecord];
+    emc::ProviderIdentity& record = claim.provider_identities[kPurchasedServiceRecord];
     record.name = entry.last_name.view();
     record.first_name = entry.first_name.view();
     record.primary_identifier = entry.primary_identifier.view();
@@ -44,9 +44,9 @@ bool NM1_2310C(x12out::ConverterContext& ctx, x12out::ProviderEntry& entry) {
     return true;
 }
 
-void REF_2310C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
+void REF_2310C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
     ProviderReferenceRules rules{"REF_2310C", 5, "1G", "|24|34|XX|", "", 30, false};
-    write_provider_references(ctx, entry, rules, &ctx.provider_identities[kPurchasedServiceRecord]);
+    write_provider_references(x12, claim, entry, rules, &claim.provider_identities[kPurchasedServiceRecord]);
 }
 
 }  // namespace claimloops

@@ -13,12 +13,13 @@ void restore_cursor(emc::ClaimTable& claim, int type, int row) {
     }
 }
 
-int find_first_nonblank(x12out::ConverterContext& ctx, int type, int field, emc::FieldValue& out) {
-    int kept_payer = ctx.claim.cursor(emc::DA0);
-    int kept_line = ctx.claim.cursor(emc::FA0);
-    int row = ctx.claim.first_nonblank_field(type, emc::ClaimTable::kFirst, field, out);
-    restore_cursor(ctx.claim, emc::DA0, kept_payer);
-    restore_cursor(ctx.claim, emc::FA0, kept_line);
+int find_first_nonblank(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
+                        emc::FieldValue& out) {
+    int kept_payer = claim.records.cursor(emc::DA0);
+    int kept_line = claim.records.cursor(emc::FA0);
+    int row = claim.records.first_nonblank_field(type, emc::ClaimTable::kFirst, field, out);
+    restore_cursor(claim.records, emc::DA0, kept_payer);
+    restore_cursor(claim.records, emc::FA0, kept_line);
     return row;
 }
 

@@ -12,52 +12,54 @@ constexpr std::string_view kDentalReferenceQualifiers =
 constexpr std::string_view kDentalAmountQualifiers = "|F5|MA|D|AAE|B6|F2|AU|D8|T|EAF|";
 }  // namespace
 
-bool REF_2300(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view value,
+bool REF_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view value,
               const char* trace_label) {
-    x12out::ConverterContext::trace_label(trace_label);
+    x12out::Output::trace_label(trace_label);
     if (value == "0") return false;
-    if (ctx.mode.dental && !x12out::list_has_code(kDentalReferenceQualifiers, qualifier)) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    if (x12.guide.is_dental() && !x12out::list_has_code(kDentalReferenceQualifiers, qualifier)) return false;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("REF");
     seg.element(qualifier);
-    seg.element_cut(value, guide_width(ctx.mode, 30, 50));
+    seg.element_cut(value, guide_width(x12.guide, 30, 50));
     // "REF" + separator + qualifier + separator: a REF without a value is not written.
-    return ctx.emit(1, qualifier.size() + 5);
+    return x12.emit(1, qualifier.size() + 5);
 }
 
-bool REF_2300_ID(x12out::ConverterContext& ctx, std::string_view qualifier, const x12out::SecondaryIdTable::Row& row) {
-    x12out::ConverterContext::trace_label("REF_2300_ID");
+bool REF_2300_ID(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                 const professional::SecondaryIdTable::Row& row) {
+    x12out::Output::trace_label("REF_2300_ID");
     if (row.identifier == "0") return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("REF");
     seg.element(qualifier);
-    seg.element_cut(row.identifier.view(), guide_width(ctx.mode, 30, 50));
-    if (!ctx.mode.mode_4010 && !row.additional_text.empty()) {
+    seg.element_cut(row.identifier.view(), guide_width(x12.guide, 30, 50));
+    if (!x12.guide.is_4010() && !row.additional_text.empty()) {
         seg.empty_element();
         seg.raw("2U");
         seg.component_separator();
         seg.element(row.additional_text.view(), 30);
     }
-    return ctx.emit(1, qualifier.size() + 5);
+    return x12.emit(1, qualifier.size() + 5);
 }
 
-bool AMT_2300(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view amount) {
-    x12out::ConverterContext::trace_label("AMT_2300");
+bool AMT_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+              std::string_view amount) {
+    x12out::Output::trace_label("AMT_2300");
     if (amount == "0") return false;
     if (begins_with(amount, "Z")) amount = "0";
-    if (ctx.mode.dental && !x12out::list_has_code(kDentalAmountQualifiers, qualifier)) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    if (x12.guide.is_dental() && !x12out::list_has_code(kDentalAmountQualifiers, qualifier)) return false;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("AMT");
     seg.element(qualifier);
     seg.element(amount);
-    return ctx.emit(1, qualifier.size() + 5);
+    return x12.emit(1, qualifier.size() + 5);
 }
 
-bool write_first_claim_reference(x12out::ConverterContext& ctx, std::string_view qualifier,
+bool write_first_claim_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
                                  std::string_view written_qualifier, const char* trace_label) {
-    int row = ctx.claim_secondary_ids.find(qualifier, {});
+    int row = claim.claim_secondary_ids.find(qualifier, {});
     if (row < 0) return false;
-    return REF_2300(ctx, written_qualifier, ctx.claim_secondary_ids.row(row).identifier.view(), trace_label);
+    return REF_2300(x12, claim, written_qualifier, claim.claim_secondary_ids.row(row).identifier.view(), trace_label);
 }
 
 }  // namespace claimloops

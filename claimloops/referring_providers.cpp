@@ -8,47 +8,48 @@
 namespace claimloops {
 
 namespace {
-emc::ProviderIdentity& referring_record(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    return ctx.provider_identities[entry.role_key == "REFC" ? kReferringRecord : kSecondReferringRecord];
+emc::ProviderIdentity& referring_record(x12out::Output& x12, professional::ClaimState& claim,
+                                        const professional::ProviderEntry& entry) {
+    return claim.provider_identities[entry.role_key == "REFC" ? kReferringRecord : kSecondReferringRecord];
 }
 }  // namespace
 
-bool NM1_2310A(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    x12out::ConverterContext::trace_label("NM1_2310A");
+bool NM1_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2310A");
     if (entry_name_blank(entry)) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
-    seg.element(ctx.mode.mode_4010 ? entry.entity_type.view() : std::string_view("1"), 1);
-    append_provider_name_elements(ctx, entry);
-    ctx.emit(1, 0);
-    record_provider_entry(referring_record(ctx, entry), entry);
+    seg.element(x12.guide.is_4010() ? entry.entity_type.view() : std::string_view("1"), 1);
+    append_provider_name_elements(x12, claim, entry);
+    x12.emit(1, 0);
+    record_provider_entry(referring_record(x12, claim, entry), entry);
     return true;
 }
 
-void PRV_2310A(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    if (!ctx.mode.mode_4010 && !ctx.mode.dental) return;
-    for (const x12out::ProviderEntry::Identifier& slot : entry.secondaries) {
+void PRV_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    if (!x12.guide.is_4010() && !x12.guide.is_dental()) return;
+    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) return;
         if (slot.qualifier != "ZZ" && slot.qualifier != "PXC") continue;
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PRV");
         seg.element("RF");
-        seg.element(ctx.mode.mode_4010 ? "ZZ" : "PXC");
-        seg.element_cut(slot.identifier.view(), guide_width(ctx.mode, 30, 50));
-        ctx.emit(1, 0);
+        seg.element(x12.guide.is_4010() ? "ZZ" : "PXC");
+        seg.element_cut(slot.identifier.view(), guide_width(x12.guide, 30, 50));
+        x12.emit(1, 0);
         return;
     }
 }
 
-void REF_2310A(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    const x12out::ModeFlags& mode = ctx.mode;
+void REF_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    const x12out::Guide& mode = x12.guide;
     std::string_view also_skipped;
-    if (mode.dental && mode.mode_4010) also_skipped = "|1G|";
-    if (!mode.mode_4010) also_skipped = "|EI|SY|";
-    ProviderReferenceRules rules{"REF_2310A",       mode.mode_4010 ? 5 : 3, "1G", "|24|34|XX|ZZ|PXC|",
-                                 also_skipped,      guide_width(mode, 30, 50), false};
-    write_provider_references(ctx, entry, rules, &referring_record(ctx, entry));
+    if (mode.is_dental() && mode.is_4010()) also_skipped = "|1G|";
+    if (!mode.is_4010()) also_skipped = "|EI|SY|";
+    ProviderReferenceRules rules{"REF_2310A",  mode.is_4010() ? 5 : 3,    "1G", "|24|34|XX|ZZ|PXC|",
+                                 also_skipped, guide_width(mode, 30, 50), false};
+    write_provider_references(x12, claim, entry, rules, &referring_record(x12, claim, entry));
 }
 
 }  // namespace claimloops

@@ -6,9 +6,9 @@
 
 namespace claimloops {
 
-bool rendering_qualifier_accepted(const x12out::ModeFlags& mode, emc::BoundedText<3>& qualifier) {
+bool rendering_qualifier_accepted(const x12out::Guide& mode, emc::BoundedText<3>& qualifier) {
     if (qualifier.empty() || is_primary_qualifier(qualifier.view())) return false;
-    if (mode.mode_4010) return true;
+    if (mode.is_4010()) return true;
     return x12out::secondary_id_qualifier_test(qualifier, "|0B|1G|G2|LU|");
 }
 

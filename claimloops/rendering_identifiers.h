@@ -7,7 +7,7 @@
 
 #include "emc/bounded_text.h"
 #include "emc/field_value.h"
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
@@ -25,7 +25,7 @@ enum class RenderingIdentifierStep {
 // order, defaults applied, until visit returns false. A pair without identifier is never
 // written, so it is not visited (and its qualifier not read).
 template <typename Visit>
-void for_each_rendering_identifier(x12out::ConverterContext& ctx, Visit visit) {
+void for_each_rendering_identifier(x12out::Output& x12, professional::ClaimState& claim, Visit visit) {
     struct Source {
         RenderingIdentifierStep step;
         int identifier_type, identifier_field, qualifier_type, qualifier_field;
@@ -41,9 +41,9 @@ void for_each_rendering_identifier(x12out::ConverterContext& ctx, Visit visit) {
     };
     emc::FieldValue identifier, qualifier;
     for (const Source& source : kSources) {
-        ctx.field(source.identifier_type, 0, source.identifier_field, identifier);
+        claim.field(source.identifier_type, 0, source.identifier_field, identifier);
         if (identifier.empty()) continue;
-        ctx.field(source.qualifier_type, 0, source.qualifier_field, qualifier);
+        claim.field(source.qualifier_type, 0, source.qualifier_field, qualifier);
         std::string_view written_qualifier = qualifier.view();
         if (source.step == RenderingIdentifierStep::kTaxIdentifier) {
             written_qualifier = qualifier.at(0) == 'S' ? "SY" : "EI";
@@ -57,6 +57,6 @@ void for_each_rendering_identifier(x12out::ConverterContext& ctx, Visit visit) {
 // The test of a rendering identifier's qualifier: not empty, not a primary identifier
 // qualifier, and outside 4010 mode one of "0B", "1G", "G2", "LU" (a qualifier "1A", "1B",
 // "1C", "1D", "1E" or "1H" is turned into "G2" here and written so).
-bool rendering_qualifier_accepted(const x12out::ModeFlags& mode, emc::BoundedText<3>& qualifier);
+bool rendering_qualifier_accepted(const x12out::Guide& mode, emc::BoundedText<3>& qualifier);
 
 }  // namespace claimloops

@@ -10,28 +10,28 @@
 
 namespace claimloops {
 
-bool NM1_2310B(x12out::ConverterContext& ctx) {
-    x12out::ConverterContext::trace_label("NM1_2310B");
-    const x12out::LineLoopState& search = ctx.line_loops;
-    if (!search.discrete_rendering_found || flag_is_yes(ctx, emc::BA0, 54)) return false;
-    ctx.claim.move_cursor(emc::FA0, search.discrete_rendering_row);
+bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2310B");
+    const professional::LineLoopState& search = claim.line_loops;
+    if (!search.discrete_rendering_found || flag_is_yes(x12, claim, emc::BA0, 54)) return false;
+    claim.records.move_cursor(emc::FA0, search.discrete_rendering_row);
 
-    const x12out::ModeFlags& mode = ctx.mode;
+    const x12out::Guide& mode = x12.guide;
     emc::FieldValue organisation, last, first, middle, suffix, npi, tax_id, tax_type;
-    ctx.field(emc::FB1, 0, 35, organisation);
-    ctx.field(emc::FB1, 0, 36, last);
-    ctx.field(emc::FB1, 0, 37, first);
-    ctx.field(emc::FA0, 0, 82, npi);
+    claim.field(emc::FB1, 0, 35, organisation);
+    claim.field(emc::FB1, 0, 36, last);
+    claim.field(emc::FB1, 0, 37, first);
+    claim.field(emc::FA0, 0, 82, npi);
     bool person = !is_blank(last.view()) && !is_blank(first.view());
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("82");
     std::string_view name;
     if (person) {
         name = last.view();
-        ctx.field(emc::FB1, 0, 38, middle);
-        ctx.field(emc::FB1, 0, 39, suffix);
+        claim.field(emc::FB1, 0, 38, middle);
+        claim.field(emc::FB1, 0, 39, suffix);
         seg.element("1");
         append_person_name_elements(seg, mode, name, first.view(), middle.view(), suffix.view());
     } else {
@@ -43,17 +43,17 @@ bool NM1_2310B(x12out::ConverterContext& ctx) {
     if (!is_blank(npi.view())) {
         qualifier = "XX";
         identifier = npi.view();
-    } else if (mode.mode_4010) {
-        ctx.field(emc::FA0, 0, 69, tax_id);
-        ctx.field(emc::FA0, 0, 70, tax_type);
+    } else if (mode.is_4010()) {
+        claim.field(emc::FA0, 0, 69, tax_id);
+        claim.field(emc::FA0, 0, 70, tax_type);
         qualifier = tax_type.at(0) == 'S' ? "34" : "24";
         identifier = tax_id.view();
     }
     seg.element(qualifier);
     seg.element(identifier, 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 
-    emc::ProviderIdentity& record = ctx.provider_identities[kRenderingRecord];
+    emc::ProviderIdentity& record = claim.provider_identities[kRenderingRecord];
     record.name = name;
     record.first_name = person ? first.view() : std::string_view();
     record.primary_identifier = identifier.substr(0, 80);
@@ -61,44 +61,44 @@ bool NM1_2310B(x12out::ConverterContext& ctx) {
     return true;
 }
 
-void PRV_2310B(x12out::ConverterContext& ctx) {
-    x12out::ConverterContext::trace_label("PRV_2310B");
+void PRV_2310B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PRV_2310B");
     emc::FieldValue taxonomy;
-    ctx.field(emc::FA0, 0, 68, taxonomy);
+    claim.field(emc::FA0, 0, 68, taxonomy);
     if (is_blank(taxonomy.view())) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");
     seg.element("PE");
-    seg.element(ctx.mode.mode_4010 ? "ZZ" : "PXC");
-    seg.element_cut(taxonomy.view(), guide_width(ctx.mode, 30, 50));
-    ctx.emit(1, 0);
+    seg.element(x12.guide.is_4010() ? "ZZ" : "PXC");
+    seg.element_cut(taxonomy.view(), guide_width(x12.guide, 30, 50));
+    x12.emit(1, 0);
 }
 
-void REF_2310B(x12out::ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    emc::ProviderIdentity& record = ctx.provider_identities[kRenderingRecord];
-    int limit = mode.mode_4010 ? 5 : 4;
+void REF_2310B(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    emc::ProviderIdentity& record = claim.provider_identities[kRenderingRecord];
+    int limit = mode.is_4010() ? 5 : 4;
     int written = 0;
-    for_each_rendering_identifier(ctx, [&](RenderingIdentifierStep step, std::string_view identifier,
-                                           std::string_view qualifier_read) {
-        x12out::ConverterContext::trace_label("REF_2310B");
-        if (is_blank(identifier)) return true;
-        emc::BoundedText<3> qualifier(qualifier_read);
-        if (step == RenderingIdentifierStep::kTaxIdentifier) {
-            if (!mode.mode_4010 || identifier == record.primary_identifier.view()) return true;
-        } else {
-            if (!rendering_qualifier_accepted(mode, qualifier)) return true;
-            if (step == RenderingIdentifierStep::kPayerIdentifier && mode.dental && mode.mode_4010 &&
-                qualifier == "1G") {
-                return true;
+    for_each_rendering_identifier(
+        x12, claim, [&](RenderingIdentifierStep step, std::string_view identifier, std::string_view qualifier_read) {
+            x12out::Output::trace_label("REF_2310B");
+            if (is_blank(identifier)) return true;
+            emc::BoundedText<3> qualifier(qualifier_read);
+            if (step == RenderingIdentifierStep::kTaxIdentifier) {
+                if (!mode.is_4010() || identifier == record.primary_identifier.view()) return true;
+            } else {
+                if (!rendering_qualifier_accepted(mode, qualifier)) return true;
+                if (step == RenderingIdentifierStep::kPayerIdentifier && mode.is_dental() && mode.is_4010() &&
+                    qualifier == "1G") {
+                    return true;
+                }
             }
-        }
-        if (write_reference(ctx, qualifier.view(), emc::cut_and_trim(identifier, guide_width(mode, 30, 50)), 0,
-                            record)) {
-            ++written;
-        }
-        return written < limit;
-    });
+            if (write_reference(x12, claim, qualifier.view(), emc::cut_and_trim(identifier, guide_width(mode, 30, 50)),
+                                0, record)) {
+                ++written;
+            }
+            return written < limit;
+        });
 }
 
 }  // namespace claimloops

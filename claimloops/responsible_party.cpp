@@ -7,20 +7,18 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
-bool NM1_2010BC(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2010BC");
-    if (!ctx.mode.mode_4010 || ctx.mode.dental) return false;
+bool NM1_2010BC(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2010BC");
+    if (!x12.guide.is_4010() || x12.guide.is_dental()) return false;
     emc::FieldValue last, first, middle;
-    ctx.field(emc::CB0, 0, 4, last);
+    claim.field(emc::CB0, 0, 4, last);
     if (is_blank(last.view())) return false;
-    ctx.field(emc::CB0, 0, 5, first);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::CB0, 0, 5, first);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("QD");
     if (!is_blank(first.view())) {
-        ctx.field(emc::CB0, 0, 6, middle);
+        claim.field(emc::CB0, 0, 6, middle);
         seg.element("1");
         seg.element_cut(last.view(), 35);
         seg.element_cut(first.view(), 25);
@@ -29,33 +27,33 @@ bool NM1_2010BC(ConverterContext& ctx) {
         seg.element("2");
         seg.element_cut(last.view(), 35);
     }
-    return ctx.emit(1, 0);
+    return x12.emit(1, 0);
 }
 
-void N3_2010BC(ConverterContext& ctx) {
-    ConverterContext::trace_label("N3_2010BC");
+void N3_2010BC(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N3_2010BC");
     emc::FieldValue line1, line2;
-    ctx.field(emc::CB0, 0, 7, line1);
-    ctx.field(emc::CB0, 0, 8, line2);
-    append_n3(ctx.segment, line1.view(), line2.view());
-    ctx.emit(1, 4);
+    claim.field(emc::CB0, 0, 7, line1);
+    claim.field(emc::CB0, 0, 8, line2);
+    append_n3(x12.segment, line1.view(), line2.view());
+    x12.emit(1, 4);
 }
 
-void N4_2010BC(ConverterContext& ctx) {
-    ConverterContext::trace_label("N4_2010BC");
+void N4_2010BC(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N4_2010BC");
     emc::FieldValue city, state, zip, country;
-    ctx.field(emc::CB0, 0, 9, city);
-    ctx.field(emc::CB0, 0, 10, state);
-    ctx.field(emc::CB0, 0, 11, zip);
-    ctx.field(emc::CB0, 0, 14, country);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
-    ctx.emit(1, 4);
+    claim.field(emc::CB0, 0, 9, city);
+    claim.field(emc::CB0, 0, 10, state);
+    claim.field(emc::CB0, 0, 11, zip);
+    claim.field(emc::CB0, 0, 14, country);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    x12.emit(1, 4);
 }
 
-void write_responsible_party_loop(ConverterContext& ctx) {
-    if (!NM1_2010BC(ctx)) return;
-    N3_2010BC(ctx);
-    N4_2010BC(ctx);
+void write_responsible_party_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    if (!NM1_2010BC(x12, claim)) return;
+    N3_2010BC(x12, claim);
+    N4_2010BC(x12, claim);
 }
 
 }  // namespace claimloops

@@ -21,67 +21,67 @@ std::string_view facility_code_for_place(std::string_view place_of_service) {
 }
 }  // namespace
 
-bool NM1_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    x12out::ConverterContext::trace_label("NM1_2310D_C");
+bool NM1_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2310D_C");
     if (entry_name_blank(entry)) return false;
-    const x12out::ModeFlags& mode = ctx.mode;
+    const x12out::Guide& mode = x12.guide;
     std::string_view entity_code = "77";
-    if (mode.mode_4010 && mode.dental) {
+    if (mode.is_4010() && mode.is_dental()) {
         entity_code = "FA";
-    } else if (mode.mode_4010) {
+    } else if (mode.is_4010()) {
         entity_code = is_blank(entry.entity_code.view())
-                          ? facility_code_for_place(ctx.claim_state.place_of_service.view())
+                          ? facility_code_for_place(claim.claim_level.place_of_service.view())
                           : entry.entity_code.view();
     }
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entity_code);
     seg.element("2");
-    append_organisation_name_elements(ctx, entry);
-    ctx.emit(1, 0);
-    record_provider_entry(ctx.provider_identities[kServiceFacilityRecord], entry);
+    append_organisation_name_elements(x12, claim, entry);
+    x12.emit(1, 0);
+    record_provider_entry(claim.provider_identities[kServiceFacilityRecord], entry);
     return true;
 }
 
-void N3_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    x12out::ConverterContext::trace_label("N3_2310D_C");
-    if (ctx.mode.mode_4010 && ctx.mode.dental) return;
-    append_n3(ctx.segment, entry.address_1.view(), entry.address_2.view());
-    ctx.emit(1, 4);
+void N3_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("N3_2310D_C");
+    if (x12.guide.is_4010() && x12.guide.is_dental()) return;
+    append_n3(x12.segment, entry.address_1.view(), entry.address_2.view());
+    x12.emit(1, 4);
 }
 
-void N4_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    x12out::ConverterContext::trace_label("N4_2310D_C");
-    if (ctx.mode.mode_4010 && ctx.mode.dental) return;
-    append_n4(ctx.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(), entry.country.view());
-    ctx.emit(1, 4);
+void N4_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    x12out::Output::trace_label("N4_2310D_C");
+    if (x12.guide.is_4010() && x12.guide.is_dental()) return;
+    append_n4(x12.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(), entry.country.view());
+    x12.emit(1, 4);
 }
 
-void REF_2310D_C(x12out::ConverterContext& ctx, const x12out::ProviderEntry& entry) {
-    const x12out::ModeFlags& mode = ctx.mode;
+void REF_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+    const x12out::Guide& mode = x12.guide;
     ProviderReferenceRules rules{"REF_2310D_C",
-                                 mode.mode_4010 ? 5 : 3,
-                                 mode.mode_4010 ? "1G" : "G2",
+                                 mode.is_4010() ? 5 : 3,
+                                 mode.is_4010() ? "1G" : "G2",
                                  "|24|34|XX|EI|SY|",
-                                 mode.mode_4010 ? "" : "|1G|",
+                                 mode.is_4010() ? "" : "|1G|",
                                  guide_width(mode, 30, 50),
                                  false};
-    write_provider_references(ctx, entry, rules, &ctx.provider_identities[kServiceFacilityRecord]);
+    write_provider_references(x12, claim, entry, rules, &claim.provider_identities[kServiceFacilityRecord]);
 }
 
-void PER_2310D_C(x12out::ConverterContext& ctx) {
-    x12out::ConverterContext::trace_label("PER_2310D_C");
-    if (ctx.mode.mode_4010 || ctx.mode.dental) return;
+void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PER_2310D_C");
+    if (x12.guide.is_4010() || x12.guide.is_dental()) return;
     emc::FieldValue name, telephone, extension;
-    ctx.field(emc::EA1, 0, 55, name);
-    ctx.field(emc::EA1, 0, 53, telephone);
-    ctx.field(emc::EA1, 0, 54, extension);
+    claim.field(emc::EA1, 0, 55, name);
+    claim.field(emc::EA1, 0, 53, telephone);
+    claim.field(emc::EA1, 0, 54, extension);
     bool has_telephone = !is_blank(telephone.view()) && !is_all_zeros(telephone.view());
     if (!has_telephone) return;  // a contact without a number is not sent
-    segments::ContactSegment contact(ctx.segment, name.view(), 60, guide_width(ctx.mode, 80, 256));
+    segments::ContactSegment contact(x12.segment, name.view(), 60, guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
     contact.extension(extension.view());
-    if (contact.complete()) ctx.emit(1, 8);
+    if (contact.complete()) x12.emit(1, 8);
 }
 
 }  // namespace claimloops

@@ -10,53 +10,52 @@ namespace claimloops {
 namespace {
 
 using emc::ClaimTable;
-using x12out::ConverterContext;
 
 // PER02 of a submitter contact: the contact name (AA0 field 13), at most 60 characters
 // and "UNKNOWN" when blank under 4010; unchanged under 5010, or empty for the second PER.
-void append_contact_name(ConverterContext& ctx, bool first_contact) {
-    if (!ctx.mode.mode_4010 && !first_contact) {
-        ctx.segment.empty_element();
+void append_contact_name(x12out::Output& x12, professional::ClaimState& claim, bool first_contact) {
+    if (!x12.guide.is_4010() && !first_contact) {
+        x12.segment.empty_element();
         return;
     }
     emc::FieldValue name;
-    ctx.field(emc::AA0, 0, 13, name);
-    if (!ctx.mode.mode_4010) {
-        ctx.segment.element(name.view());
+    claim.field(emc::AA0, 0, 13, name);
+    if (!x12.guide.is_4010()) {
+        x12.segment.element(name.view());
     } else if (is_blank(name.view())) {
-        ctx.segment.element("UNKNOWN");
+        x12.segment.element("UNKNOWN");
     } else {
-        ctx.segment.element(name.view(), 60);
+        x12.segment.element(name.view(), 60);
     }
 }
 
 // The number pairs of the current AA1 record, packed: a pair without number is skipped.
-void append_number_pairs(ConverterContext& ctx) {
+void append_number_pairs(x12out::Output& x12, professional::ClaimState& claim) {
     static constexpr int kPairs[3][2] = {{3, 4}, {5, 6}, {7, 8}};
-    size_t width = ctx.mode.mode_4010 ? 80 : 256;
+    size_t width = x12.guide.is_4010() ? 80 : 256;
     emc::FieldValue number, qualifier;
     for (const auto& pair : kPairs) {
-        ctx.field(emc::AA1, ClaimTable::kCurrent, pair[0], number);
+        claim.field(emc::AA1, ClaimTable::kCurrent, pair[0], number);
         std::string_view cut = emc::cut_and_trim(number.view(), width);
         if (cut.empty()) continue;
-        ctx.field(emc::AA1, ClaimTable::kCurrent, pair[1], qualifier);
-        ctx.segment.element(qualifier.empty() ? std::string_view("ED") : qualifier.view());
-        ctx.segment.element(cut);
+        claim.field(emc::AA1, ClaimTable::kCurrent, pair[1], qualifier);
+        x12.segment.element(qualifier.empty() ? std::string_view("ED") : qualifier.view());
+        x12.segment.element(cut);
     }
 }
 
-void write_contact(ConverterContext& ctx, bool first_contact) {
-    ctx.segment.begin("PER");
-    ctx.segment.element("IC");
-    append_contact_name(ctx, first_contact);
-    append_number_pairs(ctx);
-    ctx.emit(1, 0);
+void write_contact(x12out::Output& x12, professional::ClaimState& claim, bool first_contact) {
+    x12.segment.begin("PER");
+    x12.segment.element("IC");
+    append_contact_name(x12, claim, first_contact);
+    append_number_pairs(x12, claim);
+    x12.emit(1, 0);
 }
 
-bool current_aa1_has_number(ConverterContext& ctx) {
+bool current_aa1_has_number(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue number;
     for (int field : {3, 5, 7}) {
-        ctx.field(emc::AA1, ClaimTable::kCurrent, field, number);
+        claim.field(emc::AA1, ClaimTable::kCurrent, field, number);
         if (!is_blank(number.view())) return true;
     }
     return false;
@@ -64,51 +63,51 @@ bool current_aa1_has_number(ConverterContext& ctx) {
 
 }  // namespace
 
-void NM1_1000A(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_1000A");
+void NM1_1000A(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_1000A");
     emc::FieldValue name, identifier;
-    ctx.field(emc::AA0, 0, 57, name);
-    ctx.field(emc::BA0, 0, 34, identifier);
-    if (is_blank(identifier.view())) ctx.field(emc::AA0, 0, 2, identifier);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::AA0, 0, 57, name);
+    claim.field(emc::BA0, 0, 34, identifier);
+    if (is_blank(identifier.view())) claim.field(emc::AA0, 0, 2, identifier);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("41");
     seg.element("2");
-    append_organisation_name_elements(seg, ctx.mode, name.view());
+    append_organisation_name_elements(seg, x12.guide, name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void PER_1000A(ConverterContext& ctx) {
-    ConverterContext::trace_label("PER_1000A");
-    ctx.claim.move_cursor(emc::AA1, ClaimTable::kFirst);
-    write_contact(ctx, true);
+void PER_1000A(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PER_1000A");
+    claim.records.move_cursor(emc::AA1, ClaimTable::kFirst);
+    write_contact(x12, claim, true);
     // A third or later AA1 record is never used.
-    if (ctx.claim.move_cursor(emc::AA1, ClaimTable::kNext) == 0) return;
-    if (!current_aa1_has_number(ctx)) return;
-    write_contact(ctx, false);
+    if (claim.records.move_cursor(emc::AA1, ClaimTable::kNext) == 0) return;
+    if (!current_aa1_has_number(x12, claim)) return;
+    write_contact(x12, claim, false);
 }
 
-void NM1_1000B(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_1000B");
+void NM1_1000B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_1000B");
     emc::FieldValue name, identifier;
-    ctx.field(emc::AA0, 0, 34, name);
-    ctx.field(emc::AA0, 0, 56, identifier);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::AA0, 0, 34, name);
+    claim.field(emc::AA0, 0, 56, identifier);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("40");
     seg.element("2");
-    append_organisation_name_elements(seg, ctx.mode, name.view());
+    append_organisation_name_elements(seg, x12.guide, name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void write_submitter_receiver_loops(ConverterContext& ctx) {
-    NM1_1000A(ctx);
-    PER_1000A(ctx);
-    NM1_1000B(ctx);
+void write_submitter_receiver_loops(x12out::Output& x12, professional::ClaimState& claim) {
+    NM1_1000A(x12, claim);
+    PER_1000A(x12, claim);
+    NM1_1000B(x12, claim);
 }
 
 }  // namespace claimloops

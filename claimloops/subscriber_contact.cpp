@@ -14,22 +14,22 @@ bool is_zero_telephone(std::string_view telephone) {
 }
 }  // namespace
 
-void PER_2010BA(x12out::ConverterContext& ctx, ContactForm form) {
-    x12out::ConverterContext::trace_label("PER_2010BA");
-    if (ctx.mode.dental) return;
+void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactForm form) {
+    x12out::Output::trace_label("PER_2010BA");
+    if (x12.guide.is_dental()) return;
     emc::FieldValue name, telephone, extension;
     if (form == ContactForm::kSubscriber) {
-        ctx.field(emc::DA2, 0, 24, name);
-        ctx.field(emc::DA2, 0, 9, telephone);
-        ctx.field(emc::DA2, 0, 25, extension);
+        claim.field(emc::DA2, 0, 24, name);
+        claim.field(emc::DA2, 0, 9, telephone);
+        claim.field(emc::DA2, 0, 25, extension);
     } else {
-        ctx.field(emc::CA0, 0, 16, telephone);
+        claim.field(emc::CA0, 0, 16, telephone);
     }
     if (is_blank(telephone.view()) || is_zero_telephone(telephone.view())) return;
-    segments::ContactSegment contact(ctx.segment, name.view(), 60, guide_width(ctx.mode, 80, 256));
+    segments::ContactSegment contact(x12.segment, name.view(), 60, guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
     contact.extension(extension.view());
-    if (contact.complete()) ctx.emit(1, 8);
+    if (contact.complete()) x12.emit(1, 8);
 }
 
 }  // namespace claimloops

@@ -1,7 +1,7 @@
 // PER of loops 2010BA and 2010CA: the subscriber's or the patient's telephone contact.
 #pragma once
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
@@ -11,12 +11,12 @@ enum class ContactForm {
 };
 
 // Nothing for dental claims, nor when the telephone is blank or all zeros.
-void PER_2010BA(x12out::ConverterContext& ctx, ContactForm form);
+void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactForm form);
 
 // Whether the claim's patient is the subscriber (the subscriber's loops then carry the
 // patient's data and loop 2000C is left out).
-inline bool patient_is_subscriber(const x12out::ConverterContext& ctx) {
-    return ctx.claim_state.subscriber.patient_is_subscriber;
+inline bool patient_is_subscriber(const x12out::Output& x12, const professional::ClaimState& claim) {
+    return claim.claim_level.subscriber.patient_is_subscriber;
 }
 
 }  // namespace claimloops

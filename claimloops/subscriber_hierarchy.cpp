@@ -7,18 +7,16 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // Moves the DA0 cursor to the claim's primary payer record.
-void choose_primary_payer(ConverterContext& ctx) {
+void choose_primary_payer(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue responsibility;
-    ctx.field(emc::DA0, emc::ClaimTable::kFirst, 4, responsibility);
+    claim.field(emc::DA0, emc::ClaimTable::kFirst, 4, responsibility);
     for (int tried = 1; tried < 3 && responsibility.at(0) != 'P'; ++tried) {
-        ctx.field(emc::DA0, emc::ClaimTable::kNext, 4, responsibility);
+        claim.field(emc::DA0, emc::ClaimTable::kNext, 4, responsibility);
     }
-    if (responsibility.at(0) != 'P') ctx.claim.move_cursor(emc::DA0, emc::ClaimTable::kFirst);
+    if (responsibility.at(0) != 'P') claim.records.move_cursor(emc::DA0, emc::ClaimTable::kFirst);
 }
 
 // SBR01 from the second character of the payer sequence code.
@@ -42,48 +40,48 @@ void element_without_delimiter_marks(x12out::SegmentBuffer& seg, std::string_vie
 
 }  // namespace
 
-void HL_2000B(ConverterContext& ctx) {
-    ConverterContext::trace_label("HL_2000B");
-    ++ctx.hl_counter;
-    ctx.hl.subscriber = ctx.hl_counter;
-    ctx.hl.patient = 0;
+void HL_2000B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("HL_2000B");
+    ++x12.hl_counter;
+    x12.hl.subscriber = x12.hl_counter;
+    x12.hl.patient = 0;
 
-    x12out::SubscriberState& subscriber = ctx.claim_state.subscriber;
+    professional::SubscriberState& subscriber = claim.claim_level.subscriber;
     emc::FieldValue value;
-    ctx.field(emc::DA0, emc::ClaimTable::kFirst, 1, value);
-    ctx.field(emc::DA0, emc::ClaimTable::kNext, 1, value);
+    claim.field(emc::DA0, emc::ClaimTable::kFirst, 1, value);
+    claim.field(emc::DA0, emc::ClaimTable::kNext, 1, value);
     subscriber.second_payer_present = value.at(0) == 'D';
 
-    choose_primary_payer(ctx);
-    ctx.field(emc::DA0, 0, 17, value);
+    choose_primary_payer(x12, claim);
+    claim.field(emc::DA0, 0, 17, value);
     subscriber.relationship_code = value.view();
     subscriber.patient_is_subscriber = begins_with(value.view(), "18");
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HL");
-    seg.elementf("%d", ctx.hl.subscriber);
-    seg.elementf("%d", ctx.hl.billing_provider);
+    seg.elementf("%d", x12.hl.subscriber);
+    seg.elementf("%d", x12.hl.billing_provider);
     seg.element("22");
     seg.element(subscriber.patient_is_subscriber ? "0" : "1");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void SBR_2000B(ConverterContext& ctx) {
-    ConverterContext::trace_label("SBR_2000B");
-    const bool dental_4010 = ctx.mode.dental && ctx.mode.mode_4010;
-    const x12out::SubscriberState& subscriber = ctx.claim_state.subscriber;
+void SBR_2000B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("SBR_2000B");
+    const bool dental_4010 = x12.guide.is_dental() && x12.guide.is_4010();
+    const professional::SubscriberState& subscriber = claim.claim_level.subscriber;
     emc::FieldValue value, group_number;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SBR");
-    ctx.field(emc::DA0, 0, 2, value);
+    claim.field(emc::DA0, 0, 2, value);
     seg.element(payer_responsibility_code(value.view()));
     seg.element(subscriber.patient_is_subscriber ? "18" : "");
-    ctx.field(emc::DA0, 0, 41, group_number);
+    claim.field(emc::DA0, 0, 41, group_number);
     seg.element(group_number.view(), 30);
-    ctx.field(emc::DA0, 0, 43, value);
+    claim.field(emc::DA0, 0, 43, value);
     if (is_blank(value.view())) {
         if (group_number.empty()) {
-            ctx.field(emc::DA0, 0, 42, value);
+            claim.field(emc::DA0, 0, 42, value);
         } else {
             value.clear();
         }
@@ -91,36 +89,36 @@ void SBR_2000B(ConverterContext& ctx) {
     element_without_delimiter_marks(seg, value.view(), 60);
     if (dental_4010) {
         seg.empty_element();
-        ctx.field(emc::CA0, 0, 22, value);
+        claim.field(emc::CA0, 0, 22, value);
         bool coordinated = subscriber.second_payer_present || value.at(0) == '1' || value.at(0) == '2';
         seg.element(coordinated ? "1" : "6");
     } else {
-        ctx.field(emc::DA0, 0, 6, value);
+        claim.field(emc::DA0, 0, 6, value);
         seg.element(value.view());
         seg.empty_element();
     }
     seg.empty_element();
     seg.empty_element();
-    ctx.field(emc::DA0, 0, 35, value);
+    claim.field(emc::DA0, 0, 35, value);
     seg.element(value.view());
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void PAT_2000B(ConverterContext& ctx) {
-    ConverterContext::trace_label("PAT_2000B");
-    if (!ctx.claim_state.subscriber.patient_is_subscriber || ctx.mode.dental) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+void PAT_2000B(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PAT_2000B");
+    if (!claim.claim_level.subscriber.patient_is_subscriber || x12.guide.is_dental()) return;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PAT");
     for (int element = 1; element <= 4; ++element) seg.empty_element();
-    append_patient_condition_elements(ctx);
+    append_patient_condition_elements(x12, claim);
     // "PAT" and four separators are 7 characters; without any value nothing is left.
-    ctx.emit(1, 6);
+    x12.emit(1, 6);
 }
 
-void write_subscriber_hierarchy(ConverterContext& ctx) {
-    HL_2000B(ctx);
-    SBR_2000B(ctx);
-    PAT_2000B(ctx);
+void write_subscriber_hierarchy(x12out::Output& x12, professional::ClaimState& claim) {
+    HL_2000B(x12, claim);
+    SBR_2000B(x12, claim);
+    PAT_2000B(x12, claim);
 }
 
 }  // namespace claimloops

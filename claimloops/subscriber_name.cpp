@@ -10,28 +10,26 @@
 
 namespace claimloops {
 
-using x12out::ConverterContext;
-
-bool subscriber_is_person(const x12out::ModeFlags& mode, std::string_view relationship, std::string_view first,
+bool subscriber_is_person(const x12out::Guide& mode, std::string_view relationship, std::string_view first,
                           std::string_view middle, std::string_view suffix) {
     if (!is_blank(first) || !is_blank(middle) || !is_blank(suffix)) return true;
-    return !mode.mode_4010 && relationship != "20";
+    return !mode.is_4010() && relationship != "20";
 }
 
-void NM1_2010BA(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2010BA");
+void NM1_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2010BA");
     emc::FieldValue last, first, middle, suffix, member;
-    ctx.field(emc::DA0, 0, 36, last);
-    ctx.field(emc::DA0, 0, 37, first);
-    ctx.field(emc::DA0, 0, 38, middle);
-    ctx.field(emc::DA0, 0, 39, suffix);
-    ctx.field(emc::DA0, 0, 44, member);
-    const x12out::ModeFlags& mode = ctx.mode;
-    const bool person = subscriber_is_person(mode, ctx.claim_state.subscriber.relationship_code, first.view(),
+    claim.field(emc::DA0, 0, 36, last);
+    claim.field(emc::DA0, 0, 37, first);
+    claim.field(emc::DA0, 0, 38, middle);
+    claim.field(emc::DA0, 0, 39, suffix);
+    claim.field(emc::DA0, 0, 44, member);
+    const x12out::Guide& mode = x12.guide;
+    const bool person = subscriber_is_person(mode, claim.claim_level.subscriber.relationship_code, first.view(),
                                              middle.view(), suffix.view());
-    bool with_identifier = mode.mode_4010 || person || mode.base_5010 || (mode.dental && mode.a1_5010);
+    bool with_identifier = mode.is_4010() || person || mode.is_base_5010() || (mode.is_dental() && mode.is_a1_5010());
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("IL");
     seg.element(person ? "1" : "2");
@@ -41,86 +39,86 @@ void NM1_2010BA(ConverterContext& ctx) {
         seg.element(is_blank(member.view()) ? "" : "MI");
         seg.element(member.view(), 80);
     }
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void N3_2010BA(ConverterContext& ctx) {
-    ConverterContext::trace_label("N3_2010BA");
+void N3_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N3_2010BA");
     emc::FieldValue line1, line2;
-    if (patient_is_subscriber(ctx)) {
-        ctx.field(emc::CA0, 0, 69, line1);
-        ctx.field(emc::CA0, 0, 70, line2);
+    if (patient_is_subscriber(x12, claim)) {
+        claim.field(emc::CA0, 0, 69, line1);
+        claim.field(emc::CA0, 0, 70, line2);
     } else {
-        ctx.field(emc::DA2, 0, 21, line1);
-        ctx.field(emc::DA2, 0, 22, line2);
+        claim.field(emc::DA2, 0, 21, line1);
+        claim.field(emc::DA2, 0, 22, line2);
     }
-    append_n3(ctx.segment, line1.view(), line2.view());
-    ctx.emit(1, 4);
+    append_n3(x12.segment, line1.view(), line2.view());
+    x12.emit(1, 4);
 }
 
-void N4_2010BA(ConverterContext& ctx) {
-    ConverterContext::trace_label("N4_2010BA");
+void N4_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("N4_2010BA");
     emc::FieldValue city, state, zip, country;
-    if (patient_is_subscriber(ctx)) {
-        ctx.field(emc::CA0, 0, 71, city);
-        ctx.field(emc::CA0, 0, 14, state);
-        ctx.field(emc::CA0, 0, 15, zip);
+    if (patient_is_subscriber(x12, claim)) {
+        claim.field(emc::CA0, 0, 71, city);
+        claim.field(emc::CA0, 0, 14, state);
+        claim.field(emc::CA0, 0, 15, zip);
     } else {
-        ctx.field(emc::DA2, 0, 23, city);
-        ctx.field(emc::DA2, 0, 7, state);
-        ctx.field(emc::DA2, 0, 8, zip);
+        claim.field(emc::DA2, 0, 23, city);
+        claim.field(emc::DA2, 0, 7, state);
+        claim.field(emc::DA2, 0, 8, zip);
     }
-    ctx.field(emc::DA2, 0, 20, country);
-    append_n4(ctx.segment, city.view(), state.view(), zip.view(), country.view());
-    ctx.emit(1, 4);
+    claim.field(emc::DA2, 0, 20, country);
+    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    x12.emit(1, 4);
 }
 
-void DMG_2010BA(ConverterContext& ctx) {
-    ConverterContext::trace_label("DMG_2010BA");
+void DMG_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("DMG_2010BA");
     emc::FieldValue birth_date, gender;
     char gender_code[2] = {};
-    if (patient_is_subscriber(ctx)) {
-        ctx.field(emc::CA0, 0, 8, birth_date);
-        ctx.field(emc::CA0, 0, 9, gender);
+    if (patient_is_subscriber(x12, claim)) {
+        claim.field(emc::CA0, 0, 8, birth_date);
+        claim.field(emc::CA0, 0, 9, gender);
         gender_code[0] = gender.at(0);
     } else {
-        ctx.field(emc::DA0, 0, 24, birth_date);
-        ctx.field(emc::DA0, 0, 23, gender);
+        claim.field(emc::DA0, 0, 24, birth_date);
+        claim.field(emc::DA0, 0, 23, gender);
         gender_code[0] = (gender.view() == "M" || gender.view() == "F") ? gender.at(0) : 'U';
     }
     if (is_blank_or_zero_date(birth_date.view())) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DMG");
     seg.element("D8");
     seg.element(birth_date.view());
     seg.element(gender_code);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void REF_2010BA(ConverterContext& ctx) {
-    ConverterContext::trace_label("REF_2010BA");
-    if (ctx.mode.mode_4010) {
-        write_first_claim_reference(ctx, "23", "23", "REF_2010BA");
-        write_first_claim_reference(ctx, "IG", "IG", "REF_2010BA");
+void REF_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("REF_2010BA");
+    if (x12.guide.is_4010()) {
+        write_first_claim_reference(x12, claim, "23", "23", "REF_2010BA");
+        write_first_claim_reference(x12, claim, "IG", "IG", "REF_2010BA");
     }
-    write_first_claim_reference(ctx, "SY", "SY", "REF_2010BA");
+    write_first_claim_reference(x12, claim, "SY", "SY", "REF_2010BA");
 }
 
-void property_casualty_2010BA(ConverterContext& ctx) {
-    if (!patient_is_subscriber(ctx)) return;
-    int row = ctx.claim_secondary_ids.find("Y4", {});
+void property_casualty_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
+    if (!patient_is_subscriber(x12, claim)) return;
+    int row = claim.claim_secondary_ids.find("Y4", {});
     if (row < 0) return;
-    REF_2300(ctx, "Y4", ctx.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
-    if (!ctx.mode.mode_4010) PER_2010BA(ctx, ContactForm::kSubscriber);
+    REF_2300(x12, claim, "Y4", claim.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
+    if (!x12.guide.is_4010()) PER_2010BA(x12, claim, ContactForm::kSubscriber);
 }
 
-void write_subscriber_name_loop(ConverterContext& ctx) {
-    NM1_2010BA(ctx);
-    N3_2010BA(ctx);
-    N4_2010BA(ctx);
-    DMG_2010BA(ctx);
-    REF_2010BA(ctx);
-    property_casualty_2010BA(ctx);
+void write_subscriber_name_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    NM1_2010BA(x12, claim);
+    N3_2010BA(x12, claim);
+    N4_2010BA(x12, claim);
+    DMG_2010BA(x12, claim);
+    REF_2010BA(x12, claim);
+    property_casualty_2010BA(x12, claim);
 }
 
 }  // namespace claimloops

@@ -3,23 +3,23 @@
 #pragma once
 
 #include "emc/field_value.h"
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace claimloops {
 
 // True when the field of the current record of the type (for a line child record, the
 // current line's) holds exactly "Y".
-inline bool flag_is_yes(x12out::ConverterContext& ctx, int type, int field) {
+inline bool flag_is_yes(x12out::Output& x12, professional::ClaimState& claim, int type, int field) {
     emc::FieldValue value;
-    ctx.field(type, 0, field, value);
+    claim.field(type, 0, field, value);
     return value.view() == "Y";
 }
 
 // True when the field's first character is "Y", whatever follows (the claim's suppression
 // flags are read this way).
-inline bool flag_begins_with_yes(x12out::ConverterContext& ctx, int type, int field) {
+inline bool flag_begins_with_yes(x12out::Output& x12, professional::ClaimState& claim, int type, int field) {
     emc::FieldValue value;
-    ctx.field(type, 0, field, value);
+    claim.field(type, 0, field, value);
     return value.at(0) == 'Y';
 }
 

@@ -9,8 +9,6 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // NM1 texts are compared from their third element on: after "NM1", the separator, the
@@ -28,24 +26,24 @@ void trace_exit(const char* reason) {
 
 }  // namespace
 
-void FindFirstDiscreteRendering(ConverterContext& ctx) {
-    ConverterContext::trace_label("FindFirstDiscreteRendering");
-    x12out::LineLoopState& search = ctx.line_loops;
-    const x12out::BillingProviderState& kept = ctx.billing_provider;
+void FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("FindFirstDiscreteRendering");
+    professional::LineLoopState& search = claim.line_loops;
+    const professional::BillingProviderState& kept = claim.billing_provider;
     search.discrete_rendering_found = false;
     search.discrete_rendering_row = 0;
 
-    for (int line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kFirst); line != 0;
-         line = ctx.claim.move_cursor(emc::FA0, emc::ClaimTable::kNext)) {
-        ctx.segment.clear();
-        NM1_2420A(ctx, false);
+    for (int line = claim.records.move_cursor(emc::FA0, emc::ClaimTable::kFirst); line != 0;
+         line = claim.records.move_cursor(emc::FA0, emc::ClaimTable::kNext)) {
+        x12.segment.clear();
+        NM1_2420A(x12, claim, false);
         // Compared as it would be written: without trailing separators.
-        ctx.segment.strip_trailing_separators();
-        std::string_view line_nm1 = ctx.segment.text();
+        x12.segment.strip_trailing_separators();
+        std::string_view line_nm1 = x12.segment.text();
         if (line_nm1.substr(0, 1) != "N") continue;
 
         const char* reason = nullptr;
-        if (claimloops::flag_is_yes(ctx, emc::FA0, 81)) {
+        if (claimloops::flag_is_yes(x12, claim, emc::FA0, 81)) {
             reason = "Render Forced";
         } else if (!kept.pay_to_nm1.empty()) {
             if (same_provider_name(line_nm1, kept.billing_nm1.view()) ||
@@ -59,11 +57,11 @@ void FindFirstDiscreteRendering(ConverterContext& ctx) {
         }
         search.discrete_rendering_found = true;
         search.discrete_rendering_row = line;
-        ctx.segment.clear();
+        x12.segment.clear();
         trace_exit(reason);
         return;
     }
-    ctx.segment.clear();
+    x12.segment.clear();
     trace_exit("No Rendering");
 }
 

@@ -7,62 +7,60 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
-bool LIN_2410(ConverterContext& ctx) {
-    ConverterContext::trace_label("LIN_2410");
+bool LIN_2410(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("LIN_2410");
     emc::FieldValue drug_code, qualifier;
-    ctx.field(emc::FB0, 0, 76, drug_code);
+    claim.field(emc::FB0, 0, 76, drug_code);
     if (drug_code.empty()) return false;
-    ctx.field(emc::FB0, 0, 77, qualifier);
+    claim.field(emc::FB0, 0, 77, qualifier);
     std::string_view product_qualifier = qualifier.empty() ? std::string_view("N4") : qualifier.view();
     // Other code sets than "N4" are accepted under the 5010 addenda only.
-    if (product_qualifier != "N4" && !ctx.mode.a1_5010 && !ctx.mode.other_addenda_5010) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    if (product_qualifier != "N4" && !x12.guide.is_a1_5010() && !x12.guide.is_other_addenda_5010()) return false;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("LIN");
     seg.empty_element();
     seg.element(product_qualifier);
     seg.element(drug_code.view());
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
     return true;
 }
 
-void CTP_2410(ConverterContext& ctx) {
-    ConverterContext::trace_label("CTP_2410");
+void CTP_2410(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CTP_2410");
     emc::FieldValue unit_price, quantity, unit;
-    ctx.field(emc::FB0, 0, 38, unit_price);
-    ctx.field(emc::FB0, 0, 39, quantity);
+    claim.field(emc::FB0, 0, 38, unit_price);
+    claim.field(emc::FB0, 0, 39, quantity);
     bool has_price = !unit_price.empty() && unit_price.view() != "000000000";
     bool has_quantity = !quantity.empty() && quantity.view() != "0000000000";
     if (!has_price && !has_quantity) return;
-    ctx.field(emc::FB0, 0, 40, unit);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::FB0, 0, 40, unit);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CTP");
     seg.empty_element();
     seg.empty_element();
-    seg.element(ctx.mode.mode_4010 ? emc::signed_number_to_decimal(unit_price.view(), 3) : std::string());
+    seg.element(x12.guide.is_4010() ? emc::signed_number_to_decimal(unit_price.view(), 3) : std::string());
     seg.element(emc::signed_number_to_decimal(quantity.view(), 3));
     seg.element(unit.empty() ? std::string_view("UN") : unit.view(), 2);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void REF_2410(ConverterContext& ctx) {
-    ConverterContext::trace_label("REF_2410");
+void REF_2410(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("REF_2410");
     emc::FieldValue number, qualifier;
-    ctx.field(emc::FB0, 0, 42, qualifier);
-    ctx.field(emc::FB0, 0, 41, number);
+    claim.field(emc::FB0, 0, 42, qualifier);
+    claim.field(emc::FB0, 0, 41, number);
     std::string_view reference_qualifier = qualifier.empty() ? std::string_view("XZ") : qualifier.view();
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("REF");
     seg.element(reference_qualifier);
-    seg.element_cut(number.view(), claimloops::guide_width(ctx.mode, 30, 50));
-    ctx.emit(1, 7);
+    seg.element_cut(number.view(), claimloops::guide_width(x12.guide, 30, 50));
+    x12.emit(1, 7);
 }
 
-void write_drug_identification(ConverterContext& ctx) {
-    if (ctx.mode.dental || !LIN_2410(ctx)) return;
-    CTP_2410(ctx);
-    REF_2410(ctx);
+void write_drug_identification(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_dental() || !LIN_2410(x12, claim)) return;
+    CTP_2410(x12, claim);
+    REF_2410(x12, claim);
 }
 
 }  // namespace lineloops

@@ -10,8 +10,6 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // The value of the digits at the start of a text; "0" when there are none.
@@ -26,19 +24,21 @@ unsigned long long leading_number(std::string_view text) {
 bool yes_no_or_w(char c) { return c == 'Y' || c == 'N' || c == 'W'; }
 
 // FRM01 the question, the answer in element 2 to 5 (the ones before it empty).
-void write_answer(ConverterContext& ctx, std::string_view question, int element, std::string_view answer) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void write_answer(x12out::Output& x12, professional::ClaimState& claim, std::string_view question, int element,
+                  std::string_view answer) {
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("FRM");
     seg.element(question);
     for (int position = 2; position < element; ++position) seg.empty_element();
     seg.element(answer);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void answer_question(ConverterContext& ctx, const FormQuestion& question, const emc::FieldValue& answer) {
+void answer_question(x12out::Output& x12, professional::ClaimState& claim, const FormQuestion& question,
+                     const emc::FieldValue& answer) {
     if (question.condition_field != 0) {
         emc::FieldValue condition;
-        ctx.field(emc::GU0, 0, question.condition_field, condition);
+        claim.field(emc::GU0, 0, question.condition_field, condition);
         if (leading_number(condition.view()) == 0) return;
     }
     std::string converted;
@@ -47,53 +47,53 @@ void answer_question(ConverterContext& ctx, const FormQuestion& question, const 
         case AnswerKind::YesNo:
         case AnswerKind::YesNoWhole:
             if (!yes_no_or_w(answer.at(0))) {
-                write_answer(ctx, question.question, 3, answer.view());
+                write_answer(x12, claim, question.question, 3, answer.view());
             } else {
-                write_answer(ctx, question.question, 2,
+                write_answer(x12, claim, question.question, 2,
                              question.kind == AnswerKind::YesNo ? answer.slice(0, 1) : answer.view());
             }
             return;
         case AnswerKind::FirstCharacter:
-            write_answer(ctx, question.question, 2, answer.slice(0, 1));
+            write_answer(x12, claim, question.question, 2, answer.slice(0, 1));
             return;
         case AnswerKind::Whole:
-            write_answer(ctx, question.question, 2, answer.view());
+            write_answer(x12, claim, question.question, 2, answer.view());
             return;
         case AnswerKind::Text:
-            write_answer(ctx, question.question, 3, answer.view());
+            write_answer(x12, claim, question.question, 3, answer.view());
             return;
         case AnswerKind::Number:
         case AnswerKind::Number1:
         case AnswerKind::Percent:
             converted = emc::signed_number_to_decimal(answer.view(), question.kind == AnswerKind::Number ? 0 : 1);
             if (question.nonzero_only && converted == "0") return;
-            write_answer(ctx, question.question, question.kind == AnswerKind::Percent ? 5 : 3, converted);
+            write_answer(x12, claim, question.question, question.kind == AnswerKind::Percent ? 5 : 3, converted);
             return;
         case AnswerKind::Integer: {
             unsigned long long value = leading_number(answer.view());
             if (question.nonzero_only && value == 0) return;
             std::snprintf(number, sizeof number, "%llu", value);
-            write_answer(ctx, question.question, 3, number);
+            write_answer(x12, claim, question.question, 3, number);
             return;
         }
         case AnswerKind::Date:
-            write_answer(ctx, question.question, 4, answer.view());
+            write_answer(x12, claim, question.question, 4, answer.view());
             return;
         case AnswerKind::NoZeros: {
             std::string_view without_zeros = emc::skip_leading_zeros(answer.view());
-            if (!without_zeros.empty()) write_answer(ctx, question.question, 3, without_zeros);
+            if (!without_zeros.empty()) write_answer(x12, claim, question.question, 3, without_zeros);
             return;
         }
         case AnswerKind::TestCondition:
             if (answer.at(0) == '1' || answer.at(0) == '2' || answer.at(0) == '3') {
-                write_answer(ctx, question.question, 3, answer.view());
+                write_answer(x12, claim, question.question, 3, answer.view());
             }
             return;
         case AnswerKind::ThreeAnswers: {
             static constexpr std::string_view kQuestions[] = {"7", "8", "9"};
             for (size_t i = 0; i < 3; ++i) {
                 char c = answer.at(i);  // past the end of a short answer: absent
-                if (c == 'Y' || c == 'N') write_answer(ctx, kQuestions[i], 2, answer.slice(i, 1));
+                if (c == 'Y' || c == 'N') write_answer(x12, claim, kQuestions[i], 2, answer.slice(i, 1));
             }
             return;
         }
@@ -142,19 +142,19 @@ int form_index(std::string_view normalized_form) {
     return -1;
 }
 
-void LQ_2440(ConverterContext& ctx) {
-    ConverterContext::trace_label("LQ_2440");
-    x12out::CurrentForm& form = ctx.adjudication.form;
-    form = x12out::CurrentForm{};
+void LQ_2440(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("LQ_2440");
+    professional::CurrentForm& form = claim.adjudication.form;
+    form = professional::CurrentForm{};
     emc::FieldValue text, oxygen;
-    ctx.field(emc::GU0, 0, 73, text);
+    claim.field(emc::GU0, 0, 73, text);
     form.text = text.view();
     if (text.empty()) {
-        if (ctx.mode.mode_4010) {
-            ctx.field(emc::GX0, 0, 20, oxygen);
+        if (x12.guide.is_4010()) {
+            claim.field(emc::GX0, 0, 20, oxygen);
             if (oxygen.at(0) == '1' || oxygen.at(0) == '2' || oxygen.at(0) == '3') form.text = "48403";
         } else {
-            ctx.field(emc::GX0, 0, 1, oxygen);
+            claim.field(emc::GX0, 0, 1, oxygen);
             if (!oxygen.empty()) form.text = "484.03";
         }
     }
@@ -164,20 +164,20 @@ void LQ_2440(ConverterContext& ctx) {
     form.normalized = std::string_view(normalized, length);
     form.index = form_index(form.normalized.view());
     if (form.index < 0) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("LQ");
     seg.element("UT");
-    seg.element(ctx.mode.mode_4010 ? form.normalized.view() : form.text.view());
-    ctx.emit(1, 0);
+    seg.element(x12.guide.is_4010() ? form.normalized.view() : form.text.view());
+    x12.emit(1, 0);
 }
 
-void FRM_2440(ConverterContext& ctx) {
-    const x12out::CurrentForm& form = ctx.adjudication.form;
+void FRM_2440(x12out::Output& x12, professional::ClaimState& claim) {
+    const professional::CurrentForm& form = claim.adjudication.form;
     if (form.index < 0) return;
-    ConverterContext::trace_label("FRM_2440");
+    x12out::Output::trace_label("FRM_2440");
     emc::FieldValue answer;
     for (const QuestionSource& source : kSourceOrder) {
-        ctx.field(source.source == Source::GU0 ? emc::GU0 : emc::GX0, 0, source.field, answer);
+        claim.field(source.source == Source::GU0 ? emc::GU0 : emc::GX0, 0, source.field, answer);
         if (answer.empty()) continue;
         if (d_becomes_w(source) && answer.at(0) == 'D') answer.data()[0] = 'W';
         for (size_t i = 0; i < kFormQuestionCount; ++i) {
@@ -187,8 +187,8 @@ void FRM_2440(ConverterContext& ctx) {
                 continue;
             }
             // Under 4010 the oxygen form asks question "2" only.
-            if (ctx.mode.mode_4010 && form.index == kOxygenFormIndex && question.question != "2") continue;
-            answer_question(ctx, question, answer);
+            if (x12.guide.is_4010() && form.index == kOxygenFormIndex && question.question != "2") continue;
+            answer_question(x12, claim, question, answer);
         }
     }
 }

@@ -7,23 +7,22 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
-std::string_view product_qualifier(const x12out::ModeFlags& mode, std::string_view qualifier) {
-    if (qualifier.empty()) return mode.dental ? "AD" : "HC";
-    if (mode.mode_4010 && qualifier == "ER") return "ZZ";
-    if (!mode.mode_4010 && qualifier == "ZZ") return "ER";
+std::string_view product_qualifier(const x12out::Guide& mode, std::string_view qualifier) {
+    if (qualifier.empty()) return mode.is_dental() ? "AD" : "HC";
+    if (mode.is_4010() && qualifier == "ER") return "ZZ";
+    if (!mode.is_4010() && qualifier == "ZZ") return "ER";
     return qualifier;
 }
 
-void SVD_2430(ConverterContext& ctx, const x12out::LineAdjudicationTable::Entry& entry) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void SVD_2430(x12out::Output& x12, professional::ClaimState& claim,
+              const professional::LineAdjudicationTable::Entry& entry) {
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SVD");
     seg.element(entry.payer_identifier.view());
     seg.element(entry.paid_amount.view());
-    seg.raw(product_qualifier(ctx.mode, entry.qualifier.view()));
+    seg.raw(product_qualifier(x12.guide, entry.qualifier.view()));
     seg.component_separator();
     seg.raw(entry.procedure_code.view());
     size_t modifiers = 0;
@@ -41,23 +40,23 @@ void SVD_2430(ConverterContext& ctx, const x12out::LineAdjudicationTable::Entry&
     seg.empty_element();
     seg.element(entry.paid_units.view());
     seg.element(entry.referenced_line.view());
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
 }  // namespace
 
-void write_line_adjudication(ConverterContext& ctx) {
-    ConverterContext::trace_label("CAS_2320");
-    x12out::PayerAdjudicationState& state = ctx.adjudication;
-    state.line_adjudications.build(ctx.claim);
+void write_line_adjudication(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CAS_2320");
+    professional::PayerAdjudicationState& state = claim.adjudication;
+    state.line_adjudications.build(claim.records);
     for (int index = 0; index < state.line_adjudications.filled(); ++index) {
-        const x12out::LineAdjudicationTable::Entry& entry = state.line_adjudications.entry(index);
+        const professional::LineAdjudicationTable::Entry& entry = state.line_adjudications.entry(index);
         if (entry.payer_identifier.empty()) break;
-        SVD_2430(ctx, entry);
-        state.line_adjustments.build(ctx.claim, entry.payer_key.view());
-        claimloops::write_adjustment_groups(ctx, state.line_adjustments);
-        claimloops::DTP_2300(ctx, "573", "D8", entry.adjudication_date.view());
-        if (!ctx.mode.mode_4010) claimloops::AMT_2300(ctx, "EAF", entry.remaining_liability.view());
+        SVD_2430(x12, claim, entry);
+        state.line_adjustments.build(claim.records, entry.payer_key.view());
+        claimloops::write_adjustment_groups(x12, claim, state.line_adjustments);
+        claimloops::DTP_2300(x12, claim, "573", "D8", entry.adjudication_date.view());
+        if (!x12.guide.is_4010()) claimloops::AMT_2300(x12, claim, "EAF", entry.remaining_liability.view());
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 struct LocationFields {
@@ -25,20 +23,20 @@ struct LineLocation {
     int row = 0;
     emc::FieldValue name, line_1, line_2, city, state, postal_code, country;
 
-    LineLocation(ConverterContext& ctx, const LocationFields& fields) {
-        row = ctx.field(emc::GA0, 0, fields.line_1, line_1);
-        if (fields.name != 0) ctx.field(emc::GA0, 0, fields.name, name);
-        ctx.field(emc::GA0, 0, fields.line_2, line_2);
-        ctx.field(emc::GA0, 0, fields.city, city);
-        ctx.field(emc::GA0, 0, fields.state, state);
-        ctx.field(emc::GA0, 0, fields.postal_code, postal_code);
-        ctx.field(emc::GA0, 0, fields.country, country);
+    LineLocation(x12out::Output& x12, professional::ClaimState& claim, const LocationFields& fields) {
+        row = claim.field(emc::GA0, 0, fields.line_1, line_1);
+        if (fields.name != 0) claim.field(emc::GA0, 0, fields.name, name);
+        claim.field(emc::GA0, 0, fields.line_2, line_2);
+        claim.field(emc::GA0, 0, fields.city, city);
+        claim.field(emc::GA0, 0, fields.state, state);
+        claim.field(emc::GA0, 0, fields.postal_code, postal_code);
+        claim.field(emc::GA0, 0, fields.country, country);
     }
 };
 
 // Whether the line's address (and name) differs from what the claim's loop wrote; each
 // item is taken as the claim's loop would have written it.
-bool differs_from_claim(const LineLocation& line, const x12out::AmbulanceLocation& claim) {
+bool differs_from_claim(const LineLocation& line, const professional::AmbulanceLocation& claim) {
     return line.name.view().substr(0, 60) != claim.name.view() ||
            line.line_1.view().substr(0, 55) != claim.address_1.view() ||
            line.line_2.view().substr(0, 55) != claim.address_2.view() ||
@@ -48,52 +46,58 @@ bool differs_from_claim(const LineLocation& line, const x12out::AmbulanceLocatio
            line.country.view().substr(0, 3) != claim.country.view();
 }
 
-bool location_written(ConverterContext& ctx, const LocationFields& fields, const x12out::AmbulanceLocation& claim) {
-    if (ctx.mode.mode_4010 || ctx.mode.dental || claim.row == 0) return false;
-    LineLocation line(ctx, fields);
+bool location_written(x12out::Output& x12, professional::ClaimState& claim, const LocationFields& fields,
+                      const professional::AmbulanceLocation& written) {
+    if (x12.guide.is_4010() || x12.guide.is_dental() || written.row == 0) return false;
+    LineLocation line(x12, claim, fields);
     if (line.line_1.empty()) return false;
-    if (claimloops::flag_is_yes(ctx, emc::FB0, fields.force_flag)) return true;
-    return line.row > claim.row && differs_from_claim(line, claim);
+    if (claimloops::flag_is_yes(x12, claim, emc::FB0, fields.force_flag)) return true;
+    return line.row > written.row && differs_from_claim(line, written);
 }
 
-void write_address(ConverterContext& ctx, const LocationFields& fields, const char* n3_label, const char* n4_label) {
-    LineLocation line(ctx, fields);
-    ConverterContext::trace_label(n3_label);
-    claimloops::append_n3(ctx.segment, line.line_1.view(), line.line_2.view());
-    ctx.emit(1, 4);
-    ConverterContext::trace_label(n4_label);
-    claimloops::append_n4(ctx.segment, line.city.view(), line.state.view(), line.postal_code.view(),
+void write_address(x12out::Output& x12, professional::ClaimState& claim, const LocationFields& fields,
+                   const char* n3_label, const char* n4_label) {
+    LineLocation line(x12, claim, fields);
+    x12out::Output::trace_label(n3_label);
+    claimloops::append_n3(x12.segment, line.line_1.view(), line.line_2.view());
+    x12.emit(1, 4);
+    x12out::Output::trace_label(n4_label);
+    claimloops::append_n4(x12.segment, line.city.view(), line.state.view(), line.postal_code.view(),
                           line.country.view());
-    ctx.emit(1, 4);
+    x12.emit(1, 4);
 }
 
 }  // namespace
 
-bool NM1_2420G(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2420G_AMB");
-    if (!location_written(ctx, kPickUp, ctx.line_loops.claim_pick_up)) return false;
-    ctx.segment.begin("NM1");
-    ctx.segment.element("PW");
-    ctx.segment.element("2");
-    ctx.emit(1, 0);
+bool NM1_2420G(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2420G_AMB");
+    if (!location_written(x12, claim, kPickUp, claim.line_loops.claim_pick_up)) return false;
+    x12.segment.begin("NM1");
+    x12.segment.element("PW");
+    x12.segment.element("2");
+    x12.emit(1, 0);
     return true;
 }
 
-void N3_N4_2420G(ConverterContext& ctx) { write_address(ctx, kPickUp, "N3_2420G_AMB", "N4_2420G_AMB"); }
+void N3_N4_2420G(x12out::Output& x12, professional::ClaimState& claim) {
+    write_address(x12, claim, kPickUp, "N3_2420G_AMB", "N4_2420G_AMB");
+}
 
-bool NM1_2420H(ConverterContext& ctx) {
-    ConverterContext::trace_label("NM1_2420H_AMB");
-    if (!location_written(ctx, kDropOff, ctx.line_loops.claim_drop_off)) return false;
+bool NM1_2420H(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("NM1_2420H_AMB");
+    if (!location_written(x12, claim, kDropOff, claim.line_loops.claim_drop_off)) return false;
     emc::FieldValue name;
-    ctx.field(emc::GA0, 0, kDropOff.name, name);
-    ctx.segment.begin("NM1");
-    ctx.segment.element("45");
-    ctx.segment.element("2");
-    ctx.segment.element(name.view(), 60);
-    ctx.emit(1, 0);
+    claim.field(emc::GA0, 0, kDropOff.name, name);
+    x12.segment.begin("NM1");
+    x12.segment.element("45");
+    x12.segment.element("2");
+    x12.segment.element(name.view(), 60);
+    x12.emit(1, 0);
     return true;
 }
 
-void N3_N4_2420H(ConverterContext& ctx) { write_address(ctx, kDropOff, "N3_2420H_AMB", "N4_2420H_AMB"); }
+void N3_N4_2420H(x12out::Output& x12, professional::ClaimState& claim) {
+    write_address(x12, claim, kDropOff, "N3_2420H_AMB", "N4_2420H_AMB");
+}
 
 }  // namespace lineloops

@@ -11,8 +11,6 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // Two-character condition codes in the order they were added; room for twelve.
@@ -39,15 +37,16 @@ constexpr ColumnRange kCr2Columns[] = {{75, 75}, {85, 245}};
 // The line ambulance test: the claim has an ambulance record and the line a transport
 // reason, and the force flag is "Y" or the line's own GA0 record comes after the claim's
 // and differs from it in the columns.
-bool line_ambulance_differs(ConverterContext& ctx, int force_field, const ColumnRange* columns, size_t count) {
-    int claim_row = ctx.claim_state.ambulance_row;
+bool line_ambulance_differs(x12out::Output& x12, professional::ClaimState& claim, int force_field,
+                            const ColumnRange* columns, size_t count) {
+    int claim_row = claim.claim_level.ambulance_row;
     emc::FieldValue reason, force;
-    int line_row = ctx.field(emc::GA0, 0, 15, reason);
+    int line_row = claim.field(emc::GA0, 0, 15, reason);
     if (claim_row == 0 || reason.empty()) return false;
-    ctx.field(emc::FB0, 0, force_field, force);
+    claim.field(emc::FB0, 0, force_field, force);
     if (force.view() == "Y") return true;
     return line_row > claim_row &&
-           record_columns_differ(ctx.claim.row_text(line_row), ctx.claim.row_text(claim_row), columns, count);
+           record_columns_differ(claim.records.row_text(line_row), claim.records.row_text(claim_row), columns, count);
 }
 
 // "1" as "I", "2" as "S", "3" as "R"; any other character as it is.
@@ -71,14 +70,15 @@ std::string_view transport_distance(std::string_view distance) {
     return emc::skip_leading_zeros_keeping_one(distance);
 }
 
-void write_condition_segment(ConverterContext& ctx, std::string_view category, std::string_view answer,
-                             const ConditionCodes& codes, size_t first, size_t count, size_t minimum_length) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void write_condition_segment(x12out::Output& x12, professional::ClaimState& claim, std::string_view category,
+                             std::string_view answer, const ConditionCodes& codes, size_t first, size_t count,
+                             size_t minimum_length) {
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element(category);
     seg.element(answer);
     for (size_t i = first; i < first + count && i < codes.size(); ++i) seg.element(codes[i]);
-    ctx.emit(1, minimum_length);
+    x12.emit(1, minimum_length);
 }
 
 void add_yes_no(const emc::FieldValue& answer, std::string_view code, ConditionCodes& yes, ConditionCodes& no) {
@@ -88,22 +88,22 @@ void add_yes_no(const emc::FieldValue& answer, std::string_view code, ConditionC
 
 }  // namespace
 
-void CR1_2400(ConverterContext& ctx) {
-    ConverterContext::trace_label("CR1_2400");
-    bool mode_4010 = ctx.mode.mode_4010;
-    bool differs = mode_4010 ? line_ambulance_differs(ctx, 49, kCr1Columns4010, std::size(kCr1Columns4010))
-                             : line_ambulance_differs(ctx, 49, kCr1Columns, std::size(kCr1Columns));
+void CR1_2400(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CR1_2400");
+    bool mode_4010 = x12.guide.is_4010();
+    bool differs = mode_4010 ? line_ambulance_differs(x12, claim, 49, kCr1Columns4010, std::size(kCr1Columns4010))
+                             : line_ambulance_differs(x12, claim, 49, kCr1Columns, std::size(kCr1Columns));
     if (!differs) return;
     emc::FieldValue weight, transport_code, reason, distance, pick_up, drop_off, round_trip, stretcher;
-    ctx.field(emc::GA0, 0, 5, weight);
-    ctx.field(emc::GA0, 0, 7, transport_code);
-    ctx.field(emc::GA0, 0, 15, reason);
-    ctx.field(emc::GA0, 0, 17, distance);
-    ctx.field(emc::GA0, 0, 18, pick_up);
-    ctx.field(emc::GA0, 0, 19, drop_off);
-    ctx.field(emc::GA0, 0, 20, round_trip);
-    ctx.field(emc::GA0, 0, 21, stretcher);
-    x12out::SegmentBuffer& seg = ctx.segment;
+    claim.field(emc::GA0, 0, 5, weight);
+    claim.field(emc::GA0, 0, 7, transport_code);
+    claim.field(emc::GA0, 0, 15, reason);
+    claim.field(emc::GA0, 0, 17, distance);
+    claim.field(emc::GA0, 0, 18, pick_up);
+    claim.field(emc::GA0, 0, 19, drop_off);
+    claim.field(emc::GA0, 0, 20, round_trip);
+    claim.field(emc::GA0, 0, 21, stretcher);
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR1");
     seg.element(weight.empty() ? "" : "LB");
     seg.element(weight.view(), 10);
@@ -115,26 +115,26 @@ void CR1_2400(ConverterContext& ctx) {
     seg.element(drop_off.view());
     seg.element(emc::trim_leading_blanks(round_trip.view()));
     seg.element(emc::trim_leading_blanks(stretcher.view()));
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CR2_2400(ConverterContext& ctx) {
-    ConverterContext::trace_label("CR2_2400");
+void CR2_2400(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CR2_2400");
     emc::FieldValue condition, description, xray, force;
-    int line_row = ctx.field(emc::GC0, 0, 11, condition);
-    ctx.field(emc::GC0, 0, 14, description);
-    ctx.field(emc::GC0, 0, 15, xray);
+    int line_row = claim.field(emc::GC0, 0, 11, condition);
+    claim.field(emc::GC0, 0, 14, description);
+    claim.field(emc::GC0, 0, 15, xray);
     if (condition.empty() && description.empty() && xray.empty()) return;
-    ctx.field(emc::FB0, 0, 50, force);
+    claim.field(emc::FB0, 0, 50, force);
     if (force.view() != "Y") {
-        int claim_row = ctx.claim_state.spinal_row;
+        int claim_row = claim.claim_level.spinal_row;
         if (claim_row == 0 || line_row <= claim_row ||
-            !record_columns_differ(ctx.claim.row_text(line_row), ctx.claim.row_text(claim_row), kCr2Columns,
+            !record_columns_differ(claim.records.row_text(line_row), claim.records.row_text(claim_row), kCr2Columns,
                                    std::size(kCr2Columns))) {
             return;
         }
     }
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR2");
     for (int element = 1; element <= 7; ++element) seg.empty_element();
     seg.element(condition.view());
@@ -142,43 +142,43 @@ void CR2_2400(ConverterContext& ctx) {
     seg.element(description.slice(0, 80));
     seg.element(description.slice(80, 80));
     seg.element(xray.view());
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CR3_2400(ConverterContext& ctx) {
+void CR3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue type, months;
-    ctx.field(emc::GU0, 0, 4, type);
-    ctx.field(emc::GU0, 0, 21, months);
+    claim.field(emc::GU0, 0, 4, type);
+    claim.field(emc::GU0, 0, 21, months);
     if (type.empty() && months.empty()) {
-        if (ctx.mode.mode_4010) return;
-        ctx.field(emc::GX0, 0, 4, type);
-        ctx.field(emc::GX0, 0, 6, months);
+        if (x12.guide.is_4010()) return;
+        claim.field(emc::GX0, 0, 4, type);
+        claim.field(emc::GX0, 0, 6, months);
         if (type.empty() && months.empty()) return;
     }
-    ConverterContext::trace_label("CR3_2400");
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::Output::trace_label("CR3_2400");
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR3");
     seg.element(certification_type(type));
     seg.element("MO");
     seg.element(emc::skip_leading_zeros_keeping_one(months.view()));
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CR5_2400(ConverterContext& ctx) {
+void CR5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue type, months, blood_gas, saturation, test_condition, answers;
-    ctx.field(emc::GX0, 0, 4, type);
-    ctx.field(emc::GX0, 0, 6, months);
+    claim.field(emc::GX0, 0, 4, type);
+    claim.field(emc::GX0, 0, 6, months);
     if (type.empty() && months.empty()) return;
-    ConverterContext::trace_label("CR5_2400");
-    ctx.field(emc::GX0, 0, 22, blood_gas);
-    ctx.field(emc::GX0, 0, 23, saturation);
-    ctx.field(emc::GX0, 0, 26, test_condition);
-    ctx.field(emc::GX0, 0, 27, answers);
+    x12out::Output::trace_label("CR5_2400");
+    claim.field(emc::GX0, 0, 22, blood_gas);
+    claim.field(emc::GX0, 0, 23, saturation);
+    claim.field(emc::GX0, 0, 26, test_condition);
+    claim.field(emc::GX0, 0, 27, answers);
     std::string_view condition = test_condition.slice(0, 1);
     if (condition == "1") condition = "R";
     if (condition == "2") condition = "E";
     if (condition == "3") condition = "S";
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR5");
     seg.element(certification_type(type));
     seg.element(emc::skip_leading_zeros_keeping_one(months.view()));
@@ -190,14 +190,14 @@ void CR5_2400(ConverterContext& ctx) {
     seg.element(answers.at(0) == 'Y' ? "1" : "");
     seg.element(answers.at(1) == 'Y' ? "2" : "");
     seg.element(answers.at(2) == 'Y' ? "3" : "");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CRC_2400_ambulance(ConverterContext& ctx) {
-    ConverterContext::trace_label("CRC_2400_AMB ");
-    bool mode_4010 = ctx.mode.mode_4010;
-    bool differs = mode_4010 ? line_ambulance_differs(ctx, 51, kCrcColumns4010, std::size(kCrcColumns4010))
-                             : line_ambulance_differs(ctx, 51, kCrcColumns, std::size(kCrcColumns));
+void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CRC_2400_AMB ");
+    bool mode_4010 = x12.guide.is_4010();
+    bool differs = mode_4010 ? line_ambulance_differs(x12, claim, 51, kCrcColumns4010, std::size(kCrcColumns4010))
+                             : line_ambulance_differs(x12, claim, 51, kCrcColumns, std::size(kCrcColumns));
     if (!differs) return;
     struct Condition {
         std::string_view code;
@@ -214,36 +214,36 @@ void CRC_2400_ambulance(ConverterContext& ctx) {
     emc::FieldValue answer;
     for (const Condition& condition : kConditions) {
         if (mode_4010 ? !condition.in_4010 : !condition.in_others) continue;
-        ctx.field(emc::GA0, 0, condition.field, answer);
+        claim.field(emc::GA0, 0, condition.field, answer);
         add_yes_no(answer, condition.code, yes, no);
     }
     for (const ConditionCodes* list : {&yes, &no}) {
         std::string_view answer_code = list == &yes ? "Y" : "N";
-        write_condition_segment(ctx, "07", answer_code, *list, 0, 5, 8);
-        if (list->size() > 5) write_condition_segment(ctx, "07", answer_code, *list, 5, 5, 8);
+        write_condition_segment(x12, claim, "07", answer_code, *list, 0, 5, 8);
+        if (list->size() > 5) write_condition_segment(x12, claim, "07", answer_code, *list, 5, 5, 8);
     }
 }
 
-void CRC_2400_hospice(ConverterContext& ctx) {
+void CRC_2400_hospice(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue employee;
-    ctx.field(emc::FA0, 0, 40, employee);
+    claim.field(emc::FA0, 0, 40, employee);
     if (emc::is_blank_char(employee.at(0))) return;
-    ConverterContext::trace_label("CRC_2400_HOSPICE ");
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::Output::trace_label("CRC_2400_HOSPICE ");
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element("70");
     seg.element(employee.slice(0, 1));
     seg.element("65");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void CRC_2400_equipment(ConverterContext& ctx) {
-    ConverterContext::trace_label("CRC_2400_DMERC ");
+void CRC_2400_equipment(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("CRC_2400_DMERC ");
     emc::FieldValue first, second, third;
-    if (ctx.mode.mode_4010) {
-        ctx.field(emc::GX0, 0, 5, first);
-        ctx.field(emc::GX0, 0, 35, second);
-        ctx.field(emc::GX0, 0, 20, third);
+    if (x12.guide.is_4010()) {
+        claim.field(emc::GX0, 0, 5, first);
+        claim.field(emc::GX0, 0, 35, second);
+        claim.field(emc::GX0, 0, 20, third);
         if (!first.empty() || !second.empty() || !third.empty()) {
             ConditionCodes yes, no;
             switch (first.at(0)) {
@@ -263,29 +263,29 @@ void CRC_2400_equipment(ConverterContext& ctx) {
             }
             add_yes_no(second, "38", yes, no);
             add_yes_no(third, "P1", yes, no);
-            if (yes.size() > 0) write_condition_segment(ctx, "11", "Y", yes, 0, 4, 0);
-            if (no.size() > 0) write_condition_segment(ctx, "11", "N", no, 0, 4, 0);
+            if (yes.size() > 0) write_condition_segment(x12, claim, "11", "Y", yes, 0, 4, 0);
+            if (no.size() > 0) write_condition_segment(x12, claim, "11", "N", no, 0, 4, 0);
         }
     }
-    ctx.field(emc::GU0, 0, 6, first);
-    ctx.field(emc::GU0, 0, 24, second);
-    if (!ctx.mode.mode_4010 && first.empty() && second.empty()) ctx.field(emc::GX0, 0, 35, second);
+    claim.field(emc::GU0, 0, 6, first);
+    claim.field(emc::GU0, 0, 24, second);
+    if (!x12.guide.is_4010() && first.empty() && second.empty()) claim.field(emc::GX0, 0, 35, second);
     if (first.empty() && second.empty()) return;
     ConditionCodes yes, no;
     add_yes_no(first, "ZV", yes, no);
     add_yes_no(second, "38", yes, no);
-    if (yes.size() > 0) write_condition_segment(ctx, "09", "Y", yes, 0, 2, 0);
-    if (no.size() > 0) write_condition_segment(ctx, "09", "N", no, 0, 2, 0);
+    if (yes.size() > 0) write_condition_segment(x12, claim, "09", "Y", yes, 0, 2, 0);
+    if (no.size() > 0) write_condition_segment(x12, claim, "09", "N", no, 0, 2, 0);
 }
 
-void write_line_certifications(ConverterContext& ctx) {
-    CR1_2400(ctx);
-    if (ctx.mode.mode_4010) CR2_2400(ctx);
-    CR3_2400(ctx);
-    if (ctx.mode.mode_4010) CR5_2400(ctx);
-    CRC_2400_ambulance(ctx);
-    CRC_2400_hospice(ctx);
-    CRC_2400_equipment(ctx);
+void write_line_certifications(x12out::Output& x12, professional::ClaimState& claim) {
+    CR1_2400(x12, claim);
+    if (x12.guide.is_4010()) CR2_2400(x12, claim);
+    CR3_2400(x12, claim);
+    if (x12.guide.is_4010()) CR5_2400(x12, claim);
+    CRC_2400_ambulance(x12, claim);
+    CRC_2400_hospice(x12, claim);
+    CRC_2400_equipment(x12, claim);
 }
 
 }  // namespace lineloops

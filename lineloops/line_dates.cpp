@@ -7,49 +7,49 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 constexpr std::string_view kDentalLineDates = "|435|096|439|452|472|573|441|446|139|196|198|";
 
 // A date read from a line record into the caller's value.
-std::string_view read_date(ConverterContext& ctx, int type, int field, emc::FieldValue& value) {
-    ctx.field(type, 0, field, value);
+std::string_view read_date(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
+                           emc::FieldValue& value) {
+    claim.field(type, 0, field, value);
     return value.view();
 }
 
-void field_date(ConverterContext& ctx, std::string_view qualifier, int type, int field, emc::FieldValue& value) {
-    std::string_view date = read_date(ctx, type, field, value);
-    DTP_2400(ctx, qualifier, "D8", date);
+void field_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field,
+                emc::FieldValue& value) {
+    std::string_view date = read_date(x12, claim, type, field, value);
+    DTP_2400(x12, claim, qualifier, "D8", date);
 }
 
 // A date the line writes only when it is not the one the claim wrote, unless the line's
 // repeat flag (an FB0 field) asks for it.
-void repeated_date(ConverterContext& ctx, std::string_view qualifier, std::string_view date,
-                   const emc::BoundedText<emc::kRowWidth>& claim_value, int repeat_flag_field) {
+void repeated_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                   std::string_view date, const emc::BoundedText<emc::kRowWidth>& claim_value, int repeat_flag_field) {
     if (date.empty()) return;
-    if (date == claim_value.view() && !claimloops::flag_is_yes(ctx, emc::FB0, repeat_flag_field)) return;
-    DTP_2400(ctx, qualifier, "D8", date);
+    if (date == claim_value.view() && !claimloops::flag_is_yes(x12, claim, emc::FB0, repeat_flag_field)) return;
+    DTP_2400(x12, claim, qualifier, "D8", date);
 }
 
 // A certification date from GU0, or from GX0 when the GU0 date is empty or zero.
-void certification_date(ConverterContext& ctx, std::string_view qualifier, int gu0_field, int gx0_field,
-                        emc::FieldValue& value) {
-    std::string_view date = read_date(ctx, emc::GU0, gu0_field, value);
-    DTP_2400(ctx, qualifier, "D8", date);
+void certification_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int gu0_field,
+                        int gx0_field, emc::FieldValue& value) {
+    std::string_view date = read_date(x12, claim, emc::GU0, gu0_field, value);
+    DTP_2400(x12, claim, qualifier, "D8", date);
     if (!date.empty()) return;
-    date = read_date(ctx, emc::GX0, gx0_field, value);
-    DTP_2400(ctx, qualifier, "D8", date);
+    date = read_date(x12, claim, emc::GX0, gx0_field, value);
+    DTP_2400(x12, claim, qualifier, "D8", date);
 }
 
 bool is_empty_or_zero_date(std::string_view date) { return date.empty() || date == "00000000"; }
 
 // DTP 472: the service date, or the service period when the to-date differs.
-void service_date(ConverterContext& ctx, emc::FieldValue& from, emc::FieldValue& to) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    ctx.field(emc::FA0, 0, 5, from);
-    ctx.field(emc::FA0, 0, 6, to);
+void service_date(x12out::Output& x12, professional::ClaimState& claim, emc::FieldValue& from, emc::FieldValue& to) {
+    const x12out::Guide& mode = x12.guide;
+    claim.field(emc::FA0, 0, 5, from);
+    claim.field(emc::FA0, 0, 6, to);
     bool period = !to.empty() && to.view() != from.view() && to.view() != "00000000";
     std::string_view date = from.view();
     if (period) {
@@ -64,76 +64,80 @@ void service_date(ConverterContext& ctx, emc::FieldValue& from, emc::FieldValue&
         from.set_size(size);
         date = from.view();
     }
-    if (date.empty() || date == ctx.claim_state.repeat.service_date_472.view()) return;
-    if (mode.dental && !mode.mode_4010) {
-        ctx.field(emc::EA0, 0, 62, to);
+    if (date.empty() || date == claim.claim_level.repeat.service_date_472.view()) return;
+    if (mode.is_dental() && !mode.is_4010()) {
+        claim.field(emc::EA0, 0, 62, to);
         if (to.view() == "PB") return;
-        ctx.field(emc::FD0, 0, 70, to);
+        claim.field(emc::FD0, 0, 70, to);
         if (!is_empty_or_zero_date(to.view())) return;
-        ctx.field(emc::FD0, 0, 71, to);
+        claim.field(emc::FD0, 0, 71, to);
         if (!is_empty_or_zero_date(to.view())) return;
     }
-    DTP_2400(ctx, "472", period ? "RD8" : "D8", date);
+    DTP_2400(x12, claim, "472", period ? "RD8" : "D8", date);
 }
 
 // DTP 480 and 481 (4010): the blood gas test date, for each test that has a result.
-void blood_gas_date(ConverterContext& ctx, std::string_view qualifier, int result_field, emc::FieldValue& value) {
-    ctx.field(emc::GX0, 0, result_field, value);
-    if (value.slice(0, 3) > "000") field_date(ctx, qualifier, emc::GX0, 24, value);
+void blood_gas_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int result_field,
+                    emc::FieldValue& value) {
+    claim.field(emc::GX0, 0, result_field, value);
+    if (value.slice(0, 3) > "000") field_date(x12, claim, qualifier, emc::GX0, 24, value);
 }
 
 }  // namespace
 
-bool DTP_2400(ConverterContext& ctx, std::string_view qualifier, std::string_view format, std::string_view& date) {
-    ConverterContext::trace_label("DTP_2400");
-    if (ctx.mode.dental && !x12out::list_has_code(kDentalLineDates, qualifier)) return false;
+bool DTP_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view format,
+              std::string_view& date) {
+    x12out::Output::trace_label("DTP_2400");
+    if (x12.guide.is_dental() && !x12out::list_has_code(kDentalLineDates, qualifier)) return false;
     std::string_view zero = format == "RD8" ? std::string_view("00000000-00000000") : std::string_view("00000000");
     if (date.substr(0, zero.size()) == zero) date = {};
     // A date shorter than its format would give a segment too short to be written.
     if (date.size() < zero.size()) return false;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DTP");
     seg.element(qualifier);
     seg.element(format);
     seg.element(date);
     // "DTP*472*D8*" and the date's own length: a short or empty date writes nothing.
-    return ctx.emit(1, zero.size() + 10);
+    return x12.emit(1, zero.size() + 10);
 }
 
-void write_line_dates(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    const x12out::ClaimRepeatValues& claim = ctx.claim_state.repeat;
+void write_line_dates(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    const professional::ClaimRepeatValues& claim_values = claim.claim_level.repeat;
     emc::FieldValue value, other;
 
-    service_date(ctx, value, other);
-    if (!mode.mode_4010) field_date(ctx, "471", emc::FB0, 43, value);
-    certification_date(ctx, "607", 20, 11, value);
-    certification_date(ctx, "463", 19, 10, value);
-    certification_date(ctx, "461", 22, 12, value);
-    repeated_date(ctx, "304", read_date(ctx, emc::FB0, 48, value), claim.last_seen_304, 52);
-    field_date(ctx, "738", emc::FA0, 41, value);
-    field_date(ctx, "739", emc::FA0, 46, value);
-    if (!mode.mode_4010) field_date(ctx, "011", emc::FB0, 71, value);
-    if (mode.mode_4010) {
-        field_date(ctx, "119", emc::GX0, 19, value);
-        blood_gas_date(ctx, "480", 22, value);
-        blood_gas_date(ctx, "481", 23, value);
+    service_date(x12, claim, value, other);
+    if (!mode.is_4010()) field_date(x12, claim, "471", emc::FB0, 43, value);
+    certification_date(x12, claim, "607", 20, 11, value);
+    certification_date(x12, claim, "463", 19, 10, value);
+    certification_date(x12, claim, "461", 22, 12, value);
+    repeated_date(x12, claim, "304", read_date(x12, claim, emc::FB0, 48, value), claim_values.last_seen_304, 52);
+    field_date(x12, claim, "738", emc::FA0, 41, value);
+    field_date(x12, claim, "739", emc::FA0, 46, value);
+    if (!mode.is_4010()) field_date(x12, claim, "011", emc::FB0, 71, value);
+    if (mode.is_4010()) {
+        field_date(x12, claim, "119", emc::GX0, 19, value);
+        blood_gas_date(x12, claim, "480", 22, value);
+        blood_gas_date(x12, claim, "481", 23, value);
     }
-    repeated_date(ctx, "455", read_date(ctx, emc::GC0, 6, value), claim.last_xray_455, 53);
-    if (mode.mode_4010) {
-        repeated_date(ctx, "453", read_date(ctx, emc::GC0, 12, value), claim.acute_manifestation_453, 54);
+    repeated_date(x12, claim, "455", read_date(x12, claim, emc::GC0, 6, value), claim_values.last_xray_455, 53);
+    if (mode.is_4010()) {
+        repeated_date(x12, claim, "453", read_date(x12, claim, emc::GC0, 12, value),
+                      claim_values.acute_manifestation_453, 54);
     }
-    std::string_view initial_treatment = read_date(ctx, emc::GC0, 5, value);
-    if (initial_treatment.empty()) initial_treatment = read_date(ctx, emc::FB0, 70, value);
-    repeated_date(ctx, "454", initial_treatment, claim.initial_treatment_454, 55);
-    if (mode.dental) {
-        if (!mode.mode_4010) field_date(ctx, "139", emc::FD0, 69, value);
-        field_date(ctx, "441", emc::FD0, 14, value);
-        repeated_date(ctx, "452", read_date(ctx, emc::FD0, 19, value), claim.appliance_placement_452, 56);
-        field_date(ctx, "446", emc::FD0, 22, value);
-        if (!mode.mode_4010) {
-            field_date(ctx, "196", emc::FD0, 70, value);
-            field_date(ctx, "198", emc::FD0, 71, value);
+    std::string_view initial_treatment = read_date(x12, claim, emc::GC0, 5, value);
+    if (initial_treatment.empty()) initial_treatment = read_date(x12, claim, emc::FB0, 70, value);
+    repeated_date(x12, claim, "454", initial_treatment, claim_values.initial_treatment_454, 55);
+    if (mode.is_dental()) {
+        if (!mode.is_4010()) field_date(x12, claim, "139", emc::FD0, 69, value);
+        field_date(x12, claim, "441", emc::FD0, 14, value);
+        repeated_date(x12, claim, "452", read_date(x12, claim, emc::FD0, 19, value),
+                      claim_values.appliance_placement_452, 56);
+        field_date(x12, claim, "446", emc::FD0, 22, value);
+        if (!mode.is_4010()) {
+            field_date(x12, claim, "196", emc::FD0, 70, value);
+            field_date(x12, claim, "198", emc::FD0, 71, value);
         }
     }
 }

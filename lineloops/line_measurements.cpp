@@ -6,16 +6,15 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // QTY with a converted count; written when the count is not excluded.
-void quantity(ConverterContext& ctx, std::string_view qualifier, std::string_view count) {
-    ctx.segment.begin("QTY");
-    ctx.segment.element(qualifier);
-    ctx.segment.element(count);
-    ctx.emit(1, 7);
+void quantity(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+              std::string_view count) {
+    x12.segment.begin("QTY");
+    x12.segment.element(qualifier);
+    x12.segment.element(count);
+    x12.emit(1, 7);
 }
 
 struct Measurement {
@@ -33,41 +32,41 @@ constexpr Measurement kMeasurements[] = {
 
 }  // namespace
 
-void QTY_2400(ConverterContext& ctx) {
-    if (ctx.mode.dental) return;
+void QTY_2400(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    if (ctx.claim_state.ambulance_row != 0) {
-        ctx.field(emc::GA0, 0, 40, value);
+    if (claim.claim_level.ambulance_row != 0) {
+        claim.field(emc::GA0, 0, 40, value);
         std::string patients = emc::signed_number_to_decimal(value.view(), 0);
-        if (!patients.empty() && patients != "0" && patients != "1") quantity(ctx, "PT", patients);
+        if (!patients.empty() && patients != "0" && patients != "1") quantity(x12, claim, "PT", patients);
     }
-    ctx.field(emc::FB0, 0, 74, value);
+    claim.field(emc::FB0, 0, 74, value);
     std::string units = emc::signed_number_to_decimal(value.view(), 3);
-    if (!units.empty() && units != "0") quantity(ctx, "FL", units);
+    if (!units.empty() && units != "0") quantity(x12, claim, "FL", units);
 }
 
-void MEA_2400(ConverterContext& ctx) {
-    ConverterContext::trace_label("MEA_2400 ");
+void MEA_2400(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("MEA_2400 ");
     emc::FieldValue value;
     for (const Measurement& row : kMeasurements) {
-        if (row.only_4010 && !ctx.mode.mode_4010) continue;
-        ctx.field(row.type, 0, row.field, value);
+        if (row.only_4010 && !x12.guide.is_4010()) continue;
+        claim.field(row.type, 0, row.field, value);
         std::string result = emc::signed_number_to_decimal(value.view(), row.implied_decimals);
         if (result.empty() || result[0] == '0') continue;
-        ctx.segment.begin("MEA");
-        ctx.segment.element(row.category);
-        ctx.segment.element(row.code);
-        ctx.segment.element(result);
-        ctx.emit(1, 0);
+        x12.segment.begin("MEA");
+        x12.segment.element(row.category);
+        x12.segment.element(row.code);
+        x12.segment.element(result);
+        x12.emit(1, 0);
     }
 }
 
-void CN1_2400(ConverterContext& ctx) {
-    if (ctx.mode.mode_4010 && ctx.mode.dental) return;
+void CN1_2400(x12out::Output& x12, professional::ClaimState& claim) {
+    if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue value;
-    ctx.field(emc::FB1, 0, 29, value);
+    claim.field(emc::FB1, 0, 29, value);
     if (value.empty()) return;
-    claimloops::write_contract_information(ctx, emc::FB1, 29);
+    claimloops::write_contract_information(x12, claim, emc::FB1, 29);
 }
 
 }  // namespace lineloops

@@ -8,22 +8,22 @@ namespace lineloops {
 namespace {
 
 // Secondary identifiers that do not tell providers apart.
-bool compared_secondary(std::string_view qualifier, const x12out::ModeFlags& mode) {
+bool compared_secondary(std::string_view qualifier, const x12out::Guide& mode) {
     if (qualifier == "ZZ" || qualifier == "PXC") return false;
-    return mode.mode_4010 || (qualifier != "EI" && qualifier != "SY");
+    return mode.is_4010() || (qualifier != "EI" && qualifier != "SY");
 }
 
 }  // namespace
 
-bool differs_from_claim_record(const x12out::ProviderEntry& entry, const emc::ProviderIdentity& record,
-                               const x12out::ModeFlags& mode) {
+bool differs_from_claim_record(const professional::ProviderEntry& entry, const emc::ProviderIdentity& record,
+                               const x12out::Guide& mode) {
     if (entry.last_name.view() != record.name.view() || entry.first_name.view() != record.first_name.view()) {
         return true;
     }
     if (emc::provider_identifier_differs(record, entry.primary_qualifier.view(), entry.primary_identifier.view())) {
         return true;
     }
-    for (const x12out::ProviderEntry::Identifier& slot : entry.secondaries) {
+    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) break;
         if (!compared_secondary(slot.qualifier.view(), mode)) continue;
         if (emc::provider_identifier_differs(record, slot.qualifier.view(), slot.identifier.view())) return true;
@@ -31,8 +31,8 @@ bool differs_from_claim_record(const x12out::ProviderEntry& entry, const emc::Pr
     return false;
 }
 
-bool differs_from_line_rendering(const x12out::ProviderEntry& entry, const emc::ProviderIdentity& rendering,
-                                 const x12out::ModeFlags& mode) {
+bool differs_from_line_rendering(const professional::ProviderEntry& entry, const emc::ProviderIdentity& rendering,
+                                 const x12out::Guide& mode) {
     if (entry.last_name.view() != rendering.name.view() || entry.first_name.view() != rendering.first_name.view()) {
         return true;
     }
@@ -41,7 +41,7 @@ bool differs_from_line_rendering(const x12out::ProviderEntry& entry, const emc::
          entry.primary_qualifier.view() != rendering.primary_qualifier.view())) {
         return true;
     }
-    for (const x12out::ProviderEntry::Identifier& slot : entry.secondaries) {
+    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) break;
         if (!compared_secondary(slot.qualifier.view(), mode)) continue;
         bool found = false;

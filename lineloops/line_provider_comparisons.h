@@ -4,17 +4,17 @@
 #pragma once
 
 #include "emc/provider_identity.h"
-#include "x12out/mode_flags.h"
-#include "x12out/provider_table.h"
+#include "professional/provider_table.h"
+#include "x12out/guide.h"
 
 namespace lineloops {
 
 // Against a claim-level identity record (2420D with record 7, 2420F with records 2 and 3).
-bool differs_from_claim_record(const x12out::ProviderEntry& entry, const emc::ProviderIdentity& record,
-                               const x12out::ModeFlags& mode);
+bool differs_from_claim_record(const professional::ProviderEntry& entry, const emc::ProviderIdentity& record,
+                               const x12out::Guide& mode);
 
 // Against the line's rendering provider (line_rendering_reference).
-bool differs_from_line_rendering(const x12out::ProviderEntry& entry, const emc::ProviderIdentity& rendering,
-                                 const x12out::ModeFlags& mode);
+bool differs_from_line_rendering(const professional::ProviderEntry& entry, const emc::ProviderIdentity& rendering,
+                                 const x12out::Guide& mode);
 
 }  // namespace lineloops

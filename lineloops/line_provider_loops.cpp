@@ -14,61 +14,61 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-using x12out::ProviderEntry;
+using professional::ProviderEntry;
 
 namespace {
 
 // A person's NM1 of loops 2420D, 2420E and 2420F: NM101 code A, NM102 as given.
-void write_person_nm1(ConverterContext& ctx, const ProviderEntry& entry, std::string_view entity_type) {
-    x12out::SegmentBuffer& seg = ctx.segment;
+void write_person_nm1(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry,
+                      std::string_view entity_type) {
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(entity_type, 1);
-    claimloops::append_provider_name_elements(ctx, entry);
-    ctx.emit(1, 0);
+    claimloops::append_provider_name_elements(x12, claim, entry);
+    x12.emit(1, 0);
 }
 
 // The REF writers of 2420B to 2420F differ in their limit, default qualifier and the
 // qualifiers they leave out; all carry the payer identifier outside 4010 mode.
-void write_line_provider_references(ConverterContext& ctx, const ProviderEntry& entry, const char* label,
-                                    int limit_5010, std::string_view default_qualifier, std::string_view skipped,
-                                    std::string_view skipped_5010) {
-    const x12out::ModeFlags& mode = ctx.mode;
+void write_line_provider_references(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry,
+                                    const char* label, int limit_5010, std::string_view default_qualifier,
+                                    std::string_view skipped, std::string_view skipped_5010) {
+    const x12out::Guide& mode = x12.guide;
     claimloops::ProviderReferenceRules rules{label,
-                                             mode.mode_4010 ? 5 : limit_5010,
+                                             mode.is_4010() ? 5 : limit_5010,
                                              default_qualifier,
                                              skipped,
-                                             mode.mode_4010 ? std::string_view() : skipped_5010,
+                                             mode.is_4010() ? std::string_view() : skipped_5010,
                                              claimloops::guide_width(mode, 30, 50),
-                                             !mode.mode_4010};
-    claimloops::write_provider_references(ctx, entry, rules, nullptr);
+                                             !mode.is_4010()};
+    claimloops::write_provider_references(x12, claim, entry, rules, nullptr);
 }
 
 // The person form's conditions shared by 2420D, 2420E and 2420F: a name, and in 4010
 // mode a first name.
-bool names_a_person(const ConverterContext& ctx, const ProviderEntry& entry) {
+bool names_a_person(const x12out::Output& x12, const professional::ClaimState& claim, const ProviderEntry& entry) {
     if (entry.last_name.empty()) return false;
-    return !ctx.mode.mode_4010 || !entry.first_name.empty();
+    return !x12.guide.is_4010() || !entry.first_name.empty();
 }
 
-void write_n3(ConverterContext& ctx, const ProviderEntry& entry) {
-    claimloops::append_n3(ctx.segment, entry.address_1.view(), entry.address_2.view());
-    ctx.emit(1, 4);
+void write_n3(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    claimloops::append_n3(x12.segment, entry.address_1.view(), entry.address_2.view());
+    x12.emit(1, 4);
 }
 
-void write_n4(ConverterContext& ctx, const ProviderEntry& entry) {
-    claimloops::append_n4(ctx.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(),
+void write_n4(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    claimloops::append_n4(x12.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(),
                           entry.country.view());
-    ctx.emit(1, 4);
+    x12.emit(1, 4);
 }
 
 }  // namespace
 
-bool NM1_2420B(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2420B");
-    if (ctx.mode.dental || (ctx.mode.mode_4010 && !ctx.line_loops.ps1_written)) return false;
-    emc::BoundedText<1>& claim_type = ctx.line_loops.purchased_service_entity_type;
+bool NM1_2420B(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2420B");
+    if (x12.guide.is_dental() || (x12.guide.is_4010() && !claim.line_loops.ps1_written)) return false;
+    emc::BoundedText<1>& claim_type = claim.line_loops.purchased_service_entity_type;
     std::string_view entity_type;
     if (!entry.last_name.empty() && entry.last_name != claimloops::kPurchasedServicePlaceholder) {
         entity_type = entry.entity_type.view();
@@ -76,90 +76,90 @@ bool NM1_2420B(ConverterContext& ctx, const ProviderEntry& entry) {
     } else {
         entity_type = claim_type.empty() ? entry.entity_type.view() : claim_type.view();
     }
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(entity_type, 1);
     for (int i = 0; i < 5; ++i) seg.empty_element();
     seg.element(entry.primary_qualifier.view(), 2);
     seg.element(entry.primary_identifier.view(), 80);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
     return true;
 }
 
-void REF_2420B(ConverterContext& ctx, const ProviderEntry& entry) {
-    write_line_provider_references(ctx, entry, "REF_2420B", 20, "1G", "", "|EI|SY|");
+void REF_2420B(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    write_line_provider_references(x12, claim, entry, "REF_2420B", 20, "1G", "", "|EI|SY|");
 }
 
-bool NM1_2420C(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2420C");
-    const x12out::ModeFlags& mode = ctx.mode;
-    if ((mode.mode_4010 && mode.dental) || entry.address_1.empty()) return false;
+bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2420C");
+    const x12out::Guide& mode = x12.guide;
+    if ((mode.is_4010() && mode.is_dental()) || entry.address_1.empty()) return false;
     if (entry.last_name.empty()) {
-        if (!mode.mode_4010) return false;
+        if (!mode.is_4010()) return false;
         emc::FieldValue place;
-        ctx.field(emc::FA0, 0, 7, place);
+        claim.field(emc::FA0, 0, 7, place);
         if (place.view() != "12") return false;
     }
     std::string_view entity_code = "77";
-    if (mode.mode_4010) {
-        std::string_view place = ctx.claim_state.place_of_service.view();
+    if (mode.is_4010()) {
+        std::string_view place = claim.claim_level.place_of_service.view();
         if (!entry.entity_code.empty()) entity_code = entry.entity_code.view();
         else if (place == "81") entity_code = "LI";
         else if (x12out::list_has_code("|11|12|41|42|99|", place)) entity_code = "77";
         else entity_code = "FA";
     }
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entity_code);
     seg.element("2");
-    claimloops::append_organisation_name_elements(ctx, entry);
-    ctx.emit(1, 0);
+    claimloops::append_organisation_name_elements(x12, claim, entry);
+    x12.emit(1, 0);
     return true;
 }
 
-void N3_2420C(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("N3_2420C");
-    write_n3(ctx, entry);
+void N3_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("N3_2420C");
+    write_n3(x12, claim, entry);
 }
 
-void N4_2420C(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("N4_2420C");
-    write_n4(ctx, entry);
+void N4_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("N4_2420C");
+    write_n4(x12, claim, entry);
 }
 
-void REF_2420C(ConverterContext& ctx, const ProviderEntry& entry) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    bool one_g_default = mode.mode_4010 || mode.dental;
-    write_line_provider_references(ctx, entry, "REF_2420C", mode.dental ? 20 : 3, one_g_default ? "1G" : "G2",
-                                   "|EI|SY|", mode.dental ? "" : "|1G|");
+void REF_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    const x12out::Guide& mode = x12.guide;
+    bool one_g_default = mode.is_4010() || mode.is_dental();
+    write_line_provider_references(x12, claim, entry, "REF_2420C", mode.is_dental() ? 20 : 3,
+                                   one_g_default ? "1G" : "G2", "|EI|SY|", mode.is_dental() ? "" : "|1G|");
 }
 
-bool NM1_2420D(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2420D");
-    if ((ctx.mode.mode_4010 && ctx.mode.dental) || !names_a_person(ctx, entry)) return false;
-    if (!claimloops::flag_is_yes(ctx, emc::FB0, 60) &&
-        !differs_from_claim_record(entry, ctx.provider_identities[claimloops::kSupervisingRecord], ctx.mode)) {
+bool NM1_2420D(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2420D");
+    if ((x12.guide.is_4010() && x12.guide.is_dental()) || !names_a_person(x12, claim, entry)) return false;
+    if (!claimloops::flag_is_yes(x12, claim, emc::FB0, 60) &&
+        !differs_from_claim_record(entry, claim.provider_identities[claimloops::kSupervisingRecord], x12.guide)) {
         return false;
     }
-    write_person_nm1(ctx, entry, "1");
+    write_person_nm1(x12, claim, entry, "1");
     return true;
 }
 
-void REF_2420D(ConverterContext& ctx, const ProviderEntry& entry) {
-    write_line_provider_references(ctx, entry, "REF_2420D", 20, "1G", "", "|EI|SY|");
+void REF_2420D(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    write_line_provider_references(x12, claim, entry, "REF_2420D", 20, "1G", "", "|EI|SY|");
 }
 
-bool NM1_2420E(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2420E");
-    if (ctx.mode.dental || !names_a_person(ctx, entry)) return false;
-    if (!claimloops::flag_is_yes(ctx, emc::FB0, 61) &&
-        !differs_from_line_rendering(entry, line_rendering_reference(ctx), ctx.mode)) {
+bool NM1_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2420E");
+    if (x12.guide.is_dental() || !names_a_person(x12, claim, entry)) return false;
+    if (!claimloops::flag_is_yes(x12, claim, emc::FB0, 61) &&
+        !differs_from_line_rendering(entry, line_rendering_reference(x12, claim), x12.guide)) {
         return false;
     }
-    write_person_nm1(ctx, entry, "1");
+    write_person_nm1(x12, claim, entry, "1");
     // The contact name of the PER that follows: "first last", or the name alone.
-    x12out::LineLoopState& line = ctx.line_loops;
+    professional::LineLoopState& line = claim.line_loops;
     if (!entry.first_name.empty()) {
         char joined[decltype(entry.first_name)::capacity() + 1 + decltype(entry.last_name)::capacity()];
         size_t size = 0;
@@ -173,69 +173,70 @@ bool NM1_2420E(ConverterContext& ctx, const ProviderEntry& entry) {
     return true;
 }
 
-void N3_2420E(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("N3_2420E");
-    write_n3(ctx, entry);
+void N3_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("N3_2420E");
+    write_n3(x12, claim, entry);
 }
 
-void N4_2420E(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("N4_2420E");
-    write_n4(ctx, entry);
+void N4_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("N4_2420E");
+    write_n4(x12, claim, entry);
 }
 
-void REF_2420E(ConverterContext& ctx, const ProviderEntry& entry) {
-    write_line_provider_references(ctx, entry, "REF_2420E", 20, "1G", "", "|EI|SY|");
+void REF_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    write_line_provider_references(x12, claim, entry, "REF_2420E", 20, "1G", "", "|EI|SY|");
 }
 
-void PER_2420E(ConverterContext& ctx) {
-    ConverterContext::trace_label("PER_2420E");
+void PER_2420E(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PER_2420E");
     // A telephone of at most ten zeros is no telephone.
     auto usable = [](std::string_view number) {
         return !(number.size() <= 10 && number.find_first_not_of('0') == std::string_view::npos);
     };
     emc::FieldValue telephone;
-    ctx.field(emc::GX0, 0, 30, telephone);
-    if (telephone.empty()) ctx.field(emc::GU0, 0, 23, telephone);
-    std::string_view name = ctx.line_loops.ordering_contact_name.view();
+    claim.field(emc::GX0, 0, 30, telephone);
+    if (telephone.empty()) claim.field(emc::GU0, 0, 23, telephone);
+    std::string_view name = claim.line_loops.ordering_contact_name.view();
     if (!usable(telephone.view()) || name.empty()) return;
-    segments::ContactSegment contact(ctx.segment, name, 60, claimloops::guide_width(ctx.mode, 80, 256));
+    segments::ContactSegment contact(x12.segment, name, 60, claimloops::guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
-    if (contact.complete()) ctx.emit(1, 8);
+    if (contact.complete()) x12.emit(1, 8);
 }
 
-bool NM1_2420F(ConverterContext& ctx, const ProviderEntry& entry) {
-    ConverterContext::trace_label("NM1_2420F");
-    if (ctx.mode.dental || !names_a_person(ctx, entry)) return false;
+bool NM1_2420F(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    x12out::Output::trace_label("NM1_2420F");
+    if (x12.guide.is_dental() || !names_a_person(x12, claim, entry)) return false;
     bool first = entry.role_key == "REFL";
-    if (!claimloops::flag_is_yes(ctx, emc::FB0, first ? 62 : 63)) {
-        if (ctx.mode.mode_4010 && !differs_from_line_rendering(entry, line_rendering_reference(ctx), ctx.mode)) {
+    if (!claimloops::flag_is_yes(x12, claim, emc::FB0, first ? 62 : 63)) {
+        if (x12.guide.is_4010() &&
+            !differs_from_line_rendering(entry, line_rendering_reference(x12, claim), x12.guide)) {
             return false;
         }
         const emc::ProviderIdentity& claim_record =
-            ctx.provider_identities[first ? claimloops::kReferringRecord : claimloops::kSecondReferringRecord];
-        if (!differs_from_claim_record(entry, claim_record, ctx.mode)) return false;
+            claim.provider_identities[first ? claimloops::kReferringRecord : claimloops::kSecondReferringRecord];
+        if (!differs_from_claim_record(entry, claim_record, x12.guide)) return false;
     }
-    write_person_nm1(ctx, entry, entry.entity_type.view());
+    write_person_nm1(x12, claim, entry, entry.entity_type.view());
     return true;
 }
 
-void PRV_2420F(ConverterContext& ctx, const ProviderEntry& entry) {
-    if (!ctx.mode.mode_4010) return;
+void PRV_2420F(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    if (!x12.guide.is_4010()) return;
     for (const ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) return;
         if (slot.qualifier != "ZZ" && slot.qualifier != "PXC") continue;
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PRV");
         seg.element("RF");
         seg.element("ZZ");
         seg.element_cut(slot.identifier.view(), 30);
-        ctx.emit(1, 0);
+        x12.emit(1, 0);
         return;
     }
 }
 
-void REF_2420F(ConverterContext& ctx, const ProviderEntry& entry) {
-    write_line_provider_references(ctx, entry, "REF_2420F", 20, "1G", "|ZZ|PXC|", "|EI|SY|");
+void REF_2420F(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+    write_line_provider_references(x12, claim, entry, "REF_2420F", 20, "1G", "|ZZ|PXC|", "|EI|SY|");
 }
 
 }  // namespace lineloops

@@ -5,55 +5,60 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-using x12out::ProviderEntry;
+using professional::ProviderEntry;
 
 namespace {
 
-const ProviderEntry* line_provider(const ConverterContext& ctx, std::string_view role_key) {
-    int index = ctx.line_loops.line_providers.find(role_key);
-    return index < 0 ? nullptr : &ctx.line_loops.line_providers.entry(index);
+const ProviderEntry* line_provider(const x12out::Output& x12, const professional::ClaimState& claim,
+                                   std::string_view role_key) {
+    int index = claim.line_loops.line_providers.find(role_key);
+    return index < 0 ? nullptr : &claim.line_loops.line_providers.entry(index);
 }
 
-void referring_provider_loop(ConverterContext& ctx, std::string_view role_key) {
-    const ProviderEntry* entry = line_provider(ctx, role_key);
-    if (entry == nullptr || !NM1_2420F(ctx, *entry)) return;
-    PRV_2420F(ctx, *entry);
-    REF_2420F(ctx, *entry);
+void referring_provider_loop(x12out::Output& x12, professional::ClaimState& claim, std::string_view role_key) {
+    const ProviderEntry* entry = line_provider(x12, claim, role_key);
+    if (entry == nullptr || !NM1_2420F(x12, claim, *entry)) return;
+    PRV_2420F(x12, claim, *entry);
+    REF_2420F(x12, claim, *entry);
 }
 
 }  // namespace
 
-void write_line_provider_loops(ConverterContext& ctx) {
-    if (ctx.line_loops.discrete_rendering_found && NM1_2420A(ctx, true)) {
-        PRV_2420A(ctx);
-        REF_2420A(ctx);
+void write_line_provider_loops(x12out::Output& x12, professional::ClaimState& claim) {
+    if (claim.line_loops.discrete_rendering_found && NM1_2420A(x12, claim, true)) {
+        PRV_2420A(x12, claim);
+        REF_2420A(x12, claim);
     }
-    if (const ProviderEntry* entry = line_provider(ctx, "PSSL"); entry != nullptr && NM1_2420B(ctx, *entry)) {
-        REF_2420B(ctx, *entry);
+    if (const ProviderEntry* entry = line_provider(x12, claim, "PSSL");
+        entry != nullptr && NM1_2420B(x12, claim, *entry)) {
+        REF_2420B(x12, claim, *entry);
     }
-    if (const ProviderEntry* entry = line_provider(ctx, "FACL"); entry != nullptr && NM1_2420C(ctx, *entry)) {
-        N3_2420C(ctx, *entry);
-        N4_2420C(ctx, *entry);
-        REF_2420C(ctx, *entry);
+    if (const ProviderEntry* entry = line_provider(x12, claim, "FACL");
+        entry != nullptr && NM1_2420C(x12, claim, *entry)) {
+        N3_2420C(x12, claim, *entry);
+        N4_2420C(x12, claim, *entry);
+        REF_2420C(x12, claim, *entry);
     }
-    if (ctx.mode.dental) {
-        if (const ProviderEntry* entry = line_provider(ctx, "ASTL")) claimloops::write_line_assistant_surgeon(ctx, *entry);
+    if (x12.guide.is_dental()) {
+        if (const ProviderEntry* entry = line_provider(x12, claim, "ASTL"))
+            claimloops::write_line_assistant_surgeon(x12, claim, *entry);
     }
-    if (const ProviderEntry* entry = line_provider(ctx, "SUPL"); entry != nullptr && NM1_2420D(ctx, *entry)) {
-        REF_2420D(ctx, *entry);
+    if (const ProviderEntry* entry = line_provider(x12, claim, "SUPL");
+        entry != nullptr && NM1_2420D(x12, claim, *entry)) {
+        REF_2420D(x12, claim, *entry);
     }
-    if (const ProviderEntry* entry = line_provider(ctx, "ORDL"); entry != nullptr && NM1_2420E(ctx, *entry)) {
-        N3_2420E(ctx, *entry);
-        N4_2420E(ctx, *entry);
-        REF_2420E(ctx, *entry);
-        PER_2420E(ctx);
+    if (const ProviderEntry* entry = line_provider(x12, claim, "ORDL");
+        entry != nullptr && NM1_2420E(x12, claim, *entry)) {
+        N3_2420E(x12, claim, *entry);
+        N4_2420E(x12, claim, *entry);
+        REF_2420E(x12, claim, *entry);
+        PER_2420E(x12, claim);
     }
-    referring_provider_loop(ctx, "REFL");
-    referring_provider_loop(ctx, "RF2L");
-    if (!ctx.mode.mode_4010) {
-        if (NM1_2420G(ctx)) N3_N4_2420G(ctx);
-        if (NM1_2420H(ctx)) N3_N4_2420H(ctx);
+    referring_provider_loop(x12, claim, "REFL");
+    referring_provider_loop(x12, claim, "RF2L");
+    if (!x12.guide.is_4010()) {
+        if (NM1_2420G(x12, claim)) N3_N4_2420G(x12, claim);
+        if (NM1_2420H(x12, claim)) N3_N4_2420H(x12, claim);
     }
 }
 

@@ -5,19 +5,19 @@
 
 #include <string_view>
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace lineloops {
 
 // Certification and condition segments in their order (CR2 and CR5 under 4010 only).
-void CR1_2400(x12out::ConverterContext& ctx);
-void CR2_2400(x12out::ConverterContext& ctx);
-void CR3_2400(x12out::ConverterContext& ctx);
-void CR5_2400(x12out::ConverterContext& ctx);
-void CRC_2400_ambulance(x12out::ConverterContext& ctx);
-void CRC_2400_hospice(x12out::ConverterContext& ctx);
-void CRC_2400_equipment(x12out::ConverterContext& ctx);
-void write_line_certifications(x12out::ConverterContext& ctx);
+void CR1_2400(x12out::Output& x12, professional::ClaimState& claim);
+void CR2_2400(x12out::Output& x12, professional::ClaimState& claim);
+void CR3_2400(x12out::Output& x12, professional::ClaimState& claim);
+void CR5_2400(x12out::Output& x12, professional::ClaimState& claim);
+void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim);
+void CRC_2400_hospice(x12out::Output& x12, professional::ClaimState& claim);
+void CRC_2400_equipment(x12out::Output& x12, professional::ClaimState& claim);
+void write_line_certifications(x12out::Output& x12, professional::ClaimState& claim);
 
 // Whether the line's record differs from the claim-level record of the same type at any
 // of the 1-based column ranges, comparing the stored (zero-filled) rows and never reading
@@ -30,17 +30,17 @@ bool record_columns_differ(std::string_view line_record, std::string_view claim_
                            const ColumnRange* ranges, size_t range_count);
 
 // Loop 2410: LIN returns whether it was written; CTP and REF follow only then.
-bool LIN_2410(x12out::ConverterContext& ctx);
-void CTP_2410(x12out::ConverterContext& ctx);
-void REF_2410(x12out::ConverterContext& ctx);
-void write_drug_identification(x12out::ConverterContext& ctx);
+bool LIN_2410(x12out::Output& x12, professional::ClaimState& claim);
+void CTP_2410(x12out::Output& x12, professional::ClaimState& claim);
+void REF_2410(x12out::Output& x12, professional::ClaimState& claim);
+void write_drug_identification(x12out::Output& x12, professional::ClaimState& claim);
 
 // Loop 2430 of the current line: SVD, CAS, DTP 573 and (5010) AMT EAF per payer.
-void write_line_adjudication(x12out::ConverterContext& ctx);
+void write_line_adjudication(x12out::Output& x12, professional::ClaimState& claim);
 
-// Loop 2440: LQ sets the line's form (ctx.adjudication.form), FRM answers its questions.
-void LQ_2440(x12out::ConverterContext& ctx);
-void FRM_2440(x12out::ConverterContext& ctx);
+// Loop 2440: LQ sets the line's form (claim.adjudication.form), FRM answers its questions.
+void LQ_2440(x12out::Output& x12, professional::ClaimState& claim);
+void FRM_2440(x12out::Output& x12, professional::ClaimState& claim);
 
 // The form table position of a normalized form, -1 when it is not there: the first five
 // characters must agree.

@@ -11,8 +11,6 @@
 
 namespace lineloops {
 
-using x12out::ConverterContext;
-
 namespace {
 
 // Empties the record; only the secondary slots in use are touched.
@@ -28,62 +26,64 @@ void clear_identity(emc::ProviderIdentity& record) {
     }
 }
 
-bool has_secondary_identifier(const x12out::ProviderEntry& entry) { return !entry.secondaries[0].identifier.empty(); }
+bool has_secondary_identifier(const professional::ProviderEntry& entry) {
+    return !entry.secondaries[0].identifier.empty();
+}
 
 }  // namespace
 
-bool NM1_2420A(ConverterContext& ctx, bool emit) {
-    ConverterContext::trace_label("NM1_2420A");
-    x12out::LineLoopState& line = ctx.line_loops;
+bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) {
+    x12out::Output::trace_label("NM1_2420A");
+    professional::LineLoopState& line = claim.line_loops;
     clear_identity(line.line_rendering);
     line.line_rendering_written = false;
-    const x12out::ModeFlags& mode = ctx.mode;
+    const x12out::Guide& mode = x12.guide;
 
     emc::FieldValue last, first, organisation;
-    ctx.field(emc::FB1, 0, 36, last);
-    ctx.field(emc::FB1, 0, 37, first);
+    claim.field(emc::FB1, 0, 36, last);
+    claim.field(emc::FB1, 0, 37, first);
     bool person = !last.empty() && !first.empty();
     std::string_view name = last.view();
     if (!person) {
-        ctx.field(emc::FB1, 0, 35, organisation);
+        claim.field(emc::FB1, 0, 35, organisation);
         if (!organisation.empty()) name = organisation.view();
     }
     if (name.empty()) return false;
     std::string_view first_name = person ? first.view() : std::string_view();
 
     emc::FieldValue identifier_value, tax_type;
-    ctx.field(emc::FA0, 0, 82, identifier_value);
+    claim.field(emc::FA0, 0, 82, identifier_value);
     std::string_view identifier = identifier_value.view();
     std::string_view qualifier = "XX";
-    if (identifier.empty() && mode.mode_4010) {
-        ctx.field(emc::FA0, 0, 69, identifier_value);
-        ctx.field(emc::FA0, 0, 70, tax_type);
+    if (identifier.empty() && mode.is_4010()) {
+        claim.field(emc::FA0, 0, 69, identifier_value);
+        claim.field(emc::FA0, 0, 70, tax_type);
         identifier = identifier_value.view();
         qualifier = tax_type.at(0) == 'S' ? "34" : "24";
     }
     if (identifier.empty()) {
-        if (mode.mode_4010) return false;
+        if (mode.is_4010()) return false;
         // No identifier: NM108 stays empty, as at claim level.
         qualifier = {};
     }
 
-    const emc::ProviderIdentity& claim_rendering = ctx.provider_identities[claimloops::kRenderingRecord];
+    const emc::ProviderIdentity& claim_rendering = claim.provider_identities[claimloops::kRenderingRecord];
     bool differs = name != claim_rendering.name.view() || first_name != claim_rendering.first_name.view() ||
                    emc::provider_identifier_differs(claim_rendering, qualifier, identifier);
-    if (!differs && !mode.mode_4010) {
+    if (!differs && !mode.is_4010()) {
         int entry = line.line_providers.find("RNDL");
         differs = entry >= 0 && has_secondary_identifier(line.line_providers.entry(entry));
     }
-    if (!differs && !claimloops::flag_is_yes(ctx, emc::FA0, 81)) return false;
+    if (!differs && !claimloops::flag_is_yes(x12, claim, emc::FA0, 81)) return false;
     line.line_rendering_written = true;
 
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("82");
     if (person) {
         emc::FieldValue middle, suffix;
-        ctx.field(emc::FB1, 0, 38, middle);
-        ctx.field(emc::FB1, 0, 39, suffix);
+        claim.field(emc::FB1, 0, 38, middle);
+        claim.field(emc::FB1, 0, 39, suffix);
         seg.element("1");
         claimloops::append_person_name_elements(seg, mode, name, first_name, middle.view(), suffix.view());
     } else {
@@ -97,35 +97,35 @@ bool NM1_2420A(ConverterContext& ctx, bool emit) {
     line.line_rendering.first_name = first_name;
     line.line_rendering.primary_identifier = identifier;
     line.line_rendering.primary_qualifier = qualifier;
-    if (emit) ctx.emit(1, 0);
+    if (emit) x12.emit(1, 0);
     return true;
 }
 
-void PRV_2420A(ConverterContext& ctx) {
-    ConverterContext::trace_label("PRV_2420A");
+void PRV_2420A(x12out::Output& x12, professional::ClaimState& claim) {
+    x12out::Output::trace_label("PRV_2420A");
     emc::FieldValue taxonomy;
-    ctx.field(emc::FA0, 0, 68, taxonomy);
+    claim.field(emc::FA0, 0, 68, taxonomy);
     if (taxonomy.empty()) return;
-    x12out::SegmentBuffer& seg = ctx.segment;
+    x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");
     seg.element("PE");
-    seg.element(ctx.mode.mode_4010 ? "ZZ" : "PXC");
-    seg.element_cut(taxonomy.view(), claimloops::guide_width(ctx.mode, 30, 50));
-    ctx.emit(1, 0);
+    seg.element(x12.guide.is_4010() ? "ZZ" : "PXC");
+    seg.element_cut(taxonomy.view(), claimloops::guide_width(x12.guide, 30, 50));
+    x12.emit(1, 0);
 }
 
-void REF_2420A(ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    x12out::LineLoopState& line = ctx.line_loops;
+void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    professional::LineLoopState& line = claim.line_loops;
     emc::ProviderIdentity& record = line.line_rendering;
-    const int limit = mode.mode_4010 ? 5 : 20;
+    const int limit = mode.is_4010() ? 5 : 20;
     const size_t width = claimloops::guide_width(mode, 30, 50);
     int written = 0;
 
     auto write = [&](std::string_view qualifier, std::string_view identifier, std::string_view payer_text) {
-        ConverterContext::trace_label("REF_2420A");
+        x12out::Output::trace_label("REF_2420A");
         std::string_view cut = emc::cut_and_trim(identifier, width);
-        x12out::SegmentBuffer& seg = ctx.segment;
+        x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("REF");
         seg.element(qualifier);
         seg.element(cut);
@@ -135,32 +135,32 @@ void REF_2420A(ConverterContext& ctx) {
             seg.component_separator();
             seg.element(payer_text, 30);
         }
-        if (!ctx.emit(1, 0)) return;
+        if (!x12.emit(1, 0)) return;
         ++written;
         claimloops::append_secondary_identifier(record, qualifier, cut);
     };
 
     claimloops::for_each_rendering_identifier(
-        ctx, [&](claimloops::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
+        x12, claim, [&](claimloops::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
             if (identifier.empty()) return true;
             emc::BoundedText<3> qualifier(read);
             if (step == claimloops::RenderingIdentifierStep::kTaxIdentifier) {
-                if (!mode.mode_4010 || identifier == record.primary_identifier.view()) return true;
+                if (!mode.is_4010() || identifier == record.primary_identifier.view()) return true;
             } else {
                 if (!claimloops::rendering_qualifier_accepted(mode, qualifier)) return true;
-                if (step == claimloops::RenderingIdentifierStep::kPayerIdentifier && mode.dental && mode.mode_4010 &&
-                    qualifier == "1G") {
+                if (step == claimloops::RenderingIdentifierStep::kPayerIdentifier && mode.is_dental() &&
+                    mode.is_4010() && qualifier == "1G") {
                     return true;
                 }
             }
             write(qualifier.view(), identifier, {});
             return written < limit;
         });
-    if (mode.mode_4010) return;
+    if (mode.is_4010()) return;
 
     int entry_index = line.line_providers.find("RNDL");
     if (entry_index < 0) return;
-    for (const x12out::ProviderEntry::Identifier& slot : line.line_providers.entry(entry_index).secondaries) {
+    for (const professional::ProviderEntry::Identifier& slot : line.line_providers.entry(entry_index).secondaries) {
         if (written >= limit || slot.identifier.empty()) return;
         std::string_view qualifier = slot.qualifier.empty() ? std::string_view("1G") : slot.qualifier.view();
         if (claimloops::is_primary_qualifier(qualifier)) continue;
@@ -168,10 +168,11 @@ void REF_2420A(ConverterContext& ctx) {
     }
 }
 
-const emc::ProviderIdentity& line_rendering_reference(const ConverterContext& ctx) {
-    const x12out::LineLoopState& line = ctx.line_loops;
-    if (!line.discrete_rendering_found) return ctx.provider_identities[0];
-    if (!line.line_rendering_written) return ctx.provider_identities[claimloops::kRenderingRecord];
+const emc::ProviderIdentity& line_rendering_reference(const x12out::Output& x12,
+                                                      const professional::ClaimState& claim) {
+    const professional::LineLoopState& line = claim.line_loops;
+    if (!line.discrete_rendering_found) return claim.provider_identities[0];
+    if (!line.line_rendering_written) return claim.provider_identities[claimloops::kRenderingRecord];
     return line.line_rendering;
 }
 

@@ -5,45 +5,45 @@
 
 #include <string_view>
 
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 
 namespace lineloops {
 
-// LX01 the line number (ctx.line_number).
-void LX_2400(x12out::ConverterContext& ctx);
+// LX01 the line number (claim.line_number).
+void LX_2400(x12out::Output& x12, professional::ClaimState& claim);
 // The professional service; keeps the line procedure code.
-void SV1_2400(x12out::ConverterContext& ctx);
+void SV1_2400(x12out::Output& x12, professional::ClaimState& claim);
 // Durable medical equipment: length of medical necessity and prices.
-void SV5_2400(x12out::ConverterContext& ctx);
+void SV5_2400(x12out::Output& x12, professional::ClaimState& claim);
 // Attachments of the line (JA6 records of kind "PWK").
-void PWK_2400(x12out::ConverterContext& ctx);
+void PWK_2400(x12out::Output& x12, professional::ClaimState& claim);
 
 // DTP01 the qualifier, DTP02 the format ("D8" or "RD8"), DTP03 the date. In dental mode
 // only the dental date qualifiers are written (other dates are left as they are); a zero
 // date of the format is emptied in the caller's text and, like a short date, writes
 // nothing. Returns whether the segment was written.
-bool DTP_2400(x12out::ConverterContext& ctx, std::string_view qualifier, std::string_view format,
+bool DTP_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view format,
               std::string_view& date);
 // The line dates in their order, each compared with the claim where the claim wrote it.
-void write_line_dates(x12out::ConverterContext& ctx);
+void write_line_dates(x12out::Output& x12, professional::ClaimState& claim);
 
 // QTY PT (ambulance patient count) and QTY FL (obstetric additional units).
-void QTY_2400(x12out::ConverterContext& ctx);
+void QTY_2400(x12out::Output& x12, professional::ClaimState& claim);
 // The test results and measurements of the line.
-void MEA_2400(x12out::ConverterContext& ctx);
+void MEA_2400(x12out::Output& x12, professional::ClaimState& claim);
 // The line's contract information.
-void CN1_2400(x12out::ConverterContext& ctx);
+void CN1_2400(x12out::Output& x12, professional::ClaimState& claim);
 // The line references from the line secondary ID table and the line fields, then the
 // line amounts.
-void write_line_references(x12out::ConverterContext& ctx);
+void write_line_references(x12out::Output& x12, professional::ClaimState& claim);
 // File information (JA6 records of kind "K3") and the line note (kind "NTE").
-void K3_2400(x12out::ConverterContext& ctx);
-void NTE_2400(x12out::ConverterContext& ctx);
+void K3_2400(x12out::Output& x12, professional::ClaimState& claim);
+void NTE_2400(x12out::Output& x12, professional::ClaimState& claim);
 // Purchased service; returns whether PS1 was assembled.
-bool PS1_2400(x12out::ConverterContext& ctx);
+bool PS1_2400(x12out::Output& x12, professional::ClaimState& claim);
 
 // The whole 2400 loop of the current line with its 2420 loops: builds the line provider
-// table first. ctx.line_secondary_ids must hold the line's table.
-void write_service_line_loop(x12out::ConverterContext& ctx);
+// table first. claim.line_secondary_ids must hold the line's table.
+void write_service_line_loop(x12out::Output& x12, professional::ClaimState& claim);
 
 }  // namespace lineloops

@@ -6,33 +6,33 @@
 
 namespace lineloops {
 
-void write_service_line_loop(x12out::ConverterContext& ctx) {
-    const x12out::ModeFlags& mode = ctx.mode;
-    x12out::LineLoopState& line = ctx.line_loops;
-    line.line_providers.build(ctx.claim, mode.mode_4010);
+void write_service_line_loop(x12out::Output& x12, professional::ClaimState& claim) {
+    const x12out::Guide& mode = x12.guide;
+    professional::LineLoopState& line = claim.line_loops;
+    line.line_providers.build(claim.records, mode.is_4010());
     line.ps1_written = false;
 
-    LX_2400(ctx);
-    if (mode.dental) claimloops::write_dental_service_segments(ctx);
-    if (!mode.dental) {
-        SV1_2400(ctx);
-        SV5_2400(ctx);
-        PWK_2400(ctx);
-        write_line_certifications(ctx);
+    LX_2400(x12, claim);
+    if (mode.is_dental()) claimloops::write_dental_service_segments(x12, claim);
+    if (!mode.is_dental()) {
+        SV1_2400(x12, claim);
+        SV5_2400(x12, claim);
+        PWK_2400(x12, claim);
+        write_line_certifications(x12, claim);
     }
-    write_line_dates(ctx);
-    if (!mode.mode_4010) QTY_2400(ctx);
-    MEA_2400(ctx);
-    CN1_2400(ctx);
-    write_line_references(ctx);
-    K3_2400(ctx);
-    NTE_2400(ctx);
-    line.ps1_written = PS1_2400(ctx);
-    write_drug_identification(ctx);
-    write_line_provider_loops(ctx);
-    write_line_adjudication(ctx);
-    LQ_2440(ctx);
-    FRM_2440(ctx);
+    write_line_dates(x12, claim);
+    if (!mode.is_4010()) QTY_2400(x12, claim);
+    MEA_2400(x12, claim);
+    CN1_2400(x12, claim);
+    write_line_references(x12, claim);
+    K3_2400(x12, claim);
+    NTE_2400(x12, claim);
+    line.ps1_written = PS1_2400(x12, claim);
+    write_drug_identification(x12, claim);
+    write_line_provider_loops(x12, claim);
+    write_line_adjudication(x12, claim);
+    LQ_2440(x12, claim);
+    FRM_2440(x12, claim);
 }
 
 }  // namespace lineloops

@@ -10,7 +10,7 @@
 #include "emc/record_spec.h"
 #include "profconv/claim_loop.h"
 #include "profconv/startup.h"
-#include "x12out/converter_context.h"
+#include "professional/claim_state.h"
 #include "x12out/delimiter_set.h"
 #include "x12out/envelope_writers.h"
 #include "x12out/output_file.h"
@@ -58,16 +58,14 @@ void convert(const std::string& directory, const x12out::Clock& clock) {
     x12out::DelimiterSet delimiters = x12out::delimiters_from_first_record(first_record);
     emc::RecordSpec spec = emc::RecordSpec::load(emc_version_of(first_record), directory == "." ? "" : directory);
 
-    auto ctx = std::make_unique<x12out::ConverterContext>(std::move(spec), delimiters, output, clock);
-    ctx->loop.set("0000  ");
-    ctx->previous_x12_version.clear();
+    // The claim side holds the claim table and large per-claim tables: kept off the stack.
+    auto x12 = std::make_unique<x12out::Output>(delimiters, output, clock);
+    auto claim = std::make_unique<professional::ClaimState>(std::move(spec), delimiters);
+    auto headers = std::make_unique<EnvelopeHeaders>(*claim);
 
-    while (ctx->claim.load_next_claim(lines)) convert_claim(*ctx);
+    while (claim->records.load_next_claim(lines)) convert_claim(*x12, *claim, *headers);
 
-    x12out::ConverterContext& run = *ctx;
-    if (run.loop.above("0011  ")) x12out::SE_0000(run);
-    if (run.loop.above("0001  ")) x12out::GE_0000(run);
-    if (run.loop.above("0000  ")) x12out::IEA_0000(run);
+    x12out::close_envelopes(*x12, x12out::Envelope::kInterchange);
     output.close();
     if (std::fclose(input.release()) != 0) {
         throw emc::FatalError(emc::kExitInputNotFound, emc::message_input_read_failed());

@@ -13,6 +13,11 @@ namespace {
 constexpr unsigned kMinuteOfDayBoundary = 1000;
 constexpr unsigned long kGroupSequenceWrap = 999;
 
+// At most max characters of the value, padded with spaces to width: printf's "%-W.Ms".
+void padded_element(SegmentBuffer& seg, std::string_view value, int width, size_t max) {
+    seg.elementf("%-*.*s", width, static_cast<int>(value.size() < max ? value.size() : max), value.data());
+}
+
 }  // namespace
 
 void generated_interchange_control_number(const std::tm& time, unsigned long counter, char (&out)[10]) {
@@ -24,57 +29,45 @@ void generated_interchange_control_number(const std::tm& time, unsigned long cou
     std::memcpy(out, text, 10);
 }
 
-void ISA_0000(ConverterContext& ctx, std::string_view sender_qualifier, std::string_view receiver_qualifier) {
-    ConverterContext::trace_label("ISA_0000");
-    EnvelopeCounters& envelope = ctx.envelope;
-    std::tm now = ctx.clock.now();
+void ISA_0000(Output& x12, const InterchangeHeader& header) {
+    Output::trace_label("ISA_0000");
+    EnvelopeCounters& envelope = x12.envelope;
+    std::tm now = x12.clock.now();
     std::strftime(envelope.date_ccyymmdd, sizeof envelope.date_ccyymmdd, "%Y%m%d", &now);
     std::strftime(envelope.date_yymmdd, sizeof envelope.date_yymmdd, "%y%m%d", &now);
     std::strftime(envelope.time_hhmm, sizeof envelope.time_hhmm, "%H%M", &now);
 
-    emc::FieldValue authorization, security, sender, receiver, value;
-    ctx.field(emc::AA0, 0, 51, authorization);
-    ctx.field(emc::AA0, 0, 52, security);
-    ctx.field(emc::AA0, 0, 53, sender);
-    if (sender.empty()) ctx.field(emc::AA0, 0, 2, sender);
-    ctx.field(emc::AA0, 0, 49, receiver);
-    if (receiver.empty()) ctx.field(emc::AA0, 0, 39, receiver);
-    if (receiver.empty()) ctx.field(emc::AA0, 0, 17, receiver);
-
-    ctx.field(emc::AA0, 0, 55, value);
-    if (value.size() == 9) {
-        envelope.interchange_control_number = value.view();
+    if (header.control_number.size() == 9) {
+        envelope.interchange_control_number = header.control_number;
     } else {
         char generated[10];
         generated_interchange_control_number(now, envelope.interchange_counter, generated);
         envelope.interchange_control_number = generated;
     }
 
-    SegmentBuffer& seg = ctx.segment;
+    SegmentBuffer& seg = x12.segment;
     seg.begin("ISA");
-    seg.element(authorization.empty() ? "00" : "03");
-    seg.elementf("%-10.10s", authorization.c_str());
-    seg.element(security.empty() ? "00" : "01");
-    seg.elementf("%-10.10s", security.c_str());
-    seg.elementf("%-2.2s", std::string(sender_qualifier).c_str());
-    seg.elementf("%-15.15s", sender.c_str());
-    seg.elementf("%-2.2s", std::string(receiver_qualifier).c_str());
-    seg.elementf("%-15.15s", receiver.c_str());
+    seg.element(header.authorization.empty() ? "00" : "03");
+    padded_element(seg, header.authorization, 10, 10);
+    seg.element(header.security.empty() ? "00" : "01");
+    padded_element(seg, header.security, 10, 10);
+    padded_element(seg, header.sender_qualifier, 2, 2);
+    padded_element(seg, header.sender, 15, 15);
+    padded_element(seg, header.receiver_qualifier, 2, 2);
+    padded_element(seg, header.receiver, 15, 15);
     seg.element(envelope.date_yymmdd);
     seg.element(envelope.time_hhmm);
-    if (ctx.mode.mode_4010) {
+    if (x12.guide.is_4010()) {
         seg.element("U");
     } else {
-        seg.element(std::string_view(&ctx.delimiters.repetition, 1));
+        seg.element(std::string_view(&x12.delimiters.repetition, 1));
     }
-    seg.element(ctx.mode.guide_identifier.view().substr(0, 5));
+    seg.element(x12.guide.identifier().substr(0, 5));
     seg.element(envelope.interchange_control_number.view());
-    ctx.field(emc::AA0, 0, 54, value);
-    seg.element(value.at(0) == '1' ? "1" : "0");
-    ctx.field(emc::AA0, 0, 21, value);
-    seg.element(value.at(0) == 'P' ? "P" : "T");
-    seg.raw(std::string_view(&ctx.delimiters.component, 1));
-    ctx.emit(0, 0);
+    seg.element(!header.acknowledgment.empty() && header.acknowledgment[0] == '1' ? "1" : "0");
+    seg.element(!header.usage.empty() && header.usage[0] == 'P' ? "P" : "T");
+    seg.raw(std::string_view(&x12.delimiters.component, 1));
+    x12.emit(0, 0);
 
     ++envelope.interchange_counter;
     envelope.groups_in_interchange = 0;
@@ -104,106 +97,101 @@ void next_group_control_number(EnvelopeCounters& envelope, std::string_view bht_
     envelope.group_control_number = text;
 }
 
-void GS_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("GS_0000");
-    EnvelopeCounters& envelope = ctx.envelope;
+void GS_0000(Output& x12, const GroupHeader& header) {
+    Output::trace_label("GS_0000");
+    EnvelopeCounters& envelope = x12.envelope;
     ++envelope.groups_in_interchange;
-    emc::FieldValue sender, receiver, reference;
-    ctx.field(emc::BA0, 0, 33, sender);
-    if (sender.empty()) ctx.field(emc::AA0, 0, 2, sender);
-    ctx.field(emc::BA0, 0, 48, receiver);
-    if (receiver.empty()) ctx.field(emc::AA0, 0, 17, receiver);
-    ctx.field(emc::AA0, 0, 38, reference);
-    next_group_control_number(envelope, reference.view());
+    next_group_control_number(envelope, header.bht_reference);
 
-    SegmentBuffer& seg = ctx.segment;
+    SegmentBuffer& seg = x12.segment;
     seg.begin("GS");
     seg.element("HC");
-    seg.elementf("%-2.15s", sender.c_str());
-    seg.element(receiver.view(), 15);
+    padded_element(seg, header.sender, 2, 15);
+    seg.element(header.receiver, 15);
     seg.element(envelope.date_ccyymmdd);
     seg.element(envelope.time_hhmm);
     seg.element(envelope.group_control_number.view());
     seg.element("X");
     char guide[32];
-    std::snprintf(guide, sizeof guide, "%s%s", ctx.mode.guide_identifier.c_str(), ctx.mode.addenda_code.c_str());
+    std::snprintf(guide, sizeof guide, "%.*s%.*s", static_cast<int>(x12.guide.identifier().size()),
+                  x12.guide.identifier().data(), static_cast<int>(x12.guide.addenda_code().size()),
+                  x12.guide.addenda_code().data());
     seg.element(guide, 12);
-    ctx.emit(0, 0);
+    x12.emit(0, 0);
     envelope.sets_in_group = 0;
 }
 
-void ST_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("ST_0000");
-    EnvelopeCounters& envelope = ctx.envelope;
+void ST_0000(Output& x12) {
+    Output::trace_label("ST_0000");
+    EnvelopeCounters& envelope = x12.envelope;
     ++envelope.transaction_control_number;
     ++envelope.sets_in_group;
-    ctx.segment_count = 1;
-    SegmentBuffer& seg = ctx.segment;
+    x12.segment_count = 1;
+    SegmentBuffer& seg = x12.segment;
     seg.begin("ST");
     seg.element("837");
     seg.elementf("%09lu", envelope.transaction_control_number);
-    if (!ctx.mode.mode_4010) {
-        seg.elementf("%s%s", ctx.mode.guide_identifier.c_str(), ctx.mode.addenda_code.c_str());
+    if (!x12.guide.is_4010()) {
+        seg.raw(x12.guide.identifier());
+        seg.element(x12.guide.addenda_code());
     }
-    ctx.emit(0, 0);
-    ctx.hl_counter = 0;
+    x12.emit(0, 0);
+    x12.hl_counter = 0;
 }
 
-void BHT_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("BHT_0000");
-    emc::FieldValue reference, date, time;
-    ctx.field(emc::AA0, 0, 38, reference);
-    ctx.field(emc::AA0, 0, 15, date);
-    ctx.field(emc::AA0, 0, 16, time);
-    SegmentBuffer& seg = ctx.segment;
+void BHT_0000(Output& x12, const TransactionHeader& header) {
+    Output::trace_label("BHT_0000");
+    SegmentBuffer& seg = x12.segment;
     seg.begin("BHT");
     seg.element("0019");
     seg.element("00");
-    seg.elementf("%-2.6s", reference.c_str());
-    seg.element(date.view());
-    seg.element(time.view());
+    padded_element(seg, header.reference, 2, 6);
+    seg.element(header.date);
+    seg.element(header.time);
     seg.element("CH");
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void REF_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("REF_0000");
+void REF_0000(Output& x12) {
+    Output::trace_label("REF_0000");
     char joined[64];
-    std::snprintf(joined, sizeof joined, "%s%s%s", ctx.mode.guide_identifier.c_str(), ctx.mode.test_marker.c_str(),
-                  ctx.mode.addenda_code.c_str());
-    SegmentBuffer& seg = ctx.segment;
+    const Guide& guide = x12.guide;
+    std::snprintf(joined, sizeof joined, "%.*s%.*s%.*s", static_cast<int>(guide.identifier().size()),
+                  guide.identifier().data(), static_cast<int>(guide.test_marker().size()), guide.test_marker().data(),
+                  static_cast<int>(guide.addenda_code().size()), guide.addenda_code().data());
+    SegmentBuffer& seg = x12.segment;
     seg.begin("REF");
     seg.element("87");
     seg.element_cut(joined, 30);
-    ctx.emit(1, 0);
+    x12.emit(1, 0);
 }
 
-void SE_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("SE_0000");
-    ++ctx.segment_count;
-    SegmentBuffer& seg = ctx.segment;
+void SE_0000(Output& x12) {
+    Output::trace_label("SE_0000");
+    ++x12.segment_count;
+    SegmentBuffer& seg = x12.segment;
     seg.begin("SE");
-    seg.elementf("%lu", ctx.segment_count);
-    seg.elementf("%09lu", ctx.envelope.transaction_control_number);
-    ctx.emit(0, 0);
+    seg.elementf("%lu", x12.segment_count);
+    seg.elementf("%09lu", x12.envelope.transaction_control_number);
+    x12.emit(0, 0);
 }
 
-void GE_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("GE_0000");
-    SegmentBuffer& seg = ctx.segment;
+void GE_0000(Output& x12) {
+    Output::trace_label("GE_0000");
+    SegmentBuffer& seg = x12.segment;
     seg.begin("GE");
-    seg.elementf("%lu", ctx.envelope.sets_in_group);
-    seg.element(ctx.envelope.group_control_number.view());
-    ctx.emit(0, 0);
+    seg.elementf("%lu", x12.envelope.sets_in_group);
+    seg.element(x12.envelope.group_control_number.view());
+    x12.emit(0, 0);
 }
 
-void IEA_0000(ConverterContext& ctx) {
-    ConverterContext::trace_label("IEA_0000");
-    SegmentBuffer& seg = ctx.segment;
+void IEA_0000(Output& x12) {
+    Output::trace_label("IEA_0000");
+    SegmentBuffer& seg = x12.segment;
     seg.begin("IEA");
-    seg.elementf("%lu", ctx.envelope.groups_in_interchange);
-    seg.element(ctx.envelope.interchange_control_number.view());
-    ctx.emit(0, 0);
+    seg.elementf("%lu", x12.envelope.groups_in_interchange);
+    seg.element(x12.envelope.interchange_control_number.view());
+    x12.emit(0, 0);
 }
 
 }  // namespace x12out

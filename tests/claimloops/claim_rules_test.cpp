@@ -30,9 +30,8 @@ TEST(WeightWholePounds, HugeDigitStringsStayBounded) {
 // The EA0 fields of HI in order, as "field:qualifier" texts.
 std::string diagnosis_layout(bool dental, bool mode_4010,
                              segments::DiagnosisCodeList code_list = segments::DiagnosisCodeList::kIcd9) {
-    x12out::ModeFlags mode;
-    mode.dental = dental;
-    mode.mode_4010 = mode_4010;
+    x12out::Guide mode(dental ? x12out::ClaimFamily::kDental : x12out::ClaimFamily::kProfessional,
+                       mode_4010 ? x12out::X12Release::k4010 : x12out::X12Release::k5010, "", "");
     std::array<claimloops::DiagnosisField, 12> fields;
     size_t count = claimloops::diagnosis_fields(mode, segments::diagnosis_qualifiers(code_list), fields);
     std::string layout;

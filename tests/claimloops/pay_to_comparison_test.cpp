@@ -6,7 +6,7 @@
 
 namespace {
 
-using x12out::BillingProviderState;
+using professional::BillingProviderState;
 
 BillingProviderState texts(std::string_view billing_nm1, std::string_view pay_to_nm1, std::string_view pay_to_n3 = "N3*1 MAIN ST",
                            std::string_view pay_to_n4 = "N4*TOWN*TN*37201") {

@@ -29,9 +29,9 @@ emc::ProviderIdentity identity(std::string_view name, std::string_view first, st
     return record;
 }
 
-x12out::ProviderEntry entry(std::string_view name, std::string_view first, std::string_view qualifier,
-                            std::string_view identifier, Pairs secondaries) {
-    x12out::ProviderEntry provider;
+professional::ProviderEntry entry(std::string_view name, std::string_view first, std::string_view qualifier,
+                                  std::string_view identifier, Pairs secondaries) {
+    professional::ProviderEntry provider;
     provider.last_name = name;
     provider.first_name = first;
     provider.primary_qualifier = qualifier;
@@ -44,15 +44,14 @@ x12out::ProviderEntry entry(std::string_view name, std::string_view first, std::
     return provider;
 }
 
-x12out::ModeFlags mode(bool mode_4010) {
-    x12out::ModeFlags flags;
-    flags.mode_4010 = mode_4010;
-    return flags;
+x12out::Guide mode(bool mode_4010) {
+    return x12out::Guide(x12out::ClaimFamily::kProfessional,
+                         mode_4010 ? x12out::X12Release::k4010 : x12out::X12Release::k5010, "", "");
 }
 
 struct Case {
     const char* what;
-    x12out::ProviderEntry provider;
+    professional::ProviderEntry provider;
     bool mode_4010;
     bool differs;
 };

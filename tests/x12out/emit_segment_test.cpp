@@ -1,8 +1,6 @@
-// Tests of emit segment on a run's context: trailing separators stripped, short segments
-// suppressed without counting, and the delimiter set of the run applied to output and
-// to the input the run loads.
+// Tests of emit segment on the output side: trailing separators stripped, short segments
+// suppressed without counting, and the run's delimiter set applied to the output.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,26 +8,25 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
-#include "tests/emc/claim_fixture.h"
 #include "x12out/clock.h"
-#include "x12out/converter_context.h"
+#include "x12out/output.h"
 #include "x12out/output_file.h"
 
 namespace {
 
-using x12out::ConverterContext;
 using x12out::DelimiterSet;
 
 // A run writing into a temporary file; output() closes it and returns its bytes.
 class RunOutput {
 public:
-    explicit RunOutput(DelimiterSet delimiters = {}, emc::RecordSpec spec = claim_test::test_spec())
-        : path_(make_path()), file_(path_), context_(std::move(spec), delimiters, file_, clock_) {}
+    explicit RunOutput(DelimiterSet delimiters = {})
+        : path_(make_path()), file_(path_), output_(delimiters, file_, clock_) {}
     ~RunOutput() { std::filesystem::remove(path_); }
 
-    ConverterContext& context() { return context_; }
+    x12out::Output& context() { return output_; }
     std::string output() {
         file_.close();
         std::ifstream in(path_, std::ios::binary);
@@ -50,7 +47,7 @@ private:
     std::string path_;
     x12out::OutputFile file_;
     x12out::FixedClock clock_{2026, 3, 14, 9, 26};
-    ConverterContext context_;
+    x12out::Output output_;
 };
 
 struct EmitCase {
@@ -76,7 +73,7 @@ TEST(EmitSegment, StripsTrailingSeparatorsAndSuppressesShortSegments) {
     for (const EmitCase& c : cases) {
         SCOPED_TRACE(c.assembled);
         RunOutput run;
-        ConverterContext& context = run.context();
+        x12out::Output& context = run.context();
         context.segment_count = 5;
         context.segment.raw(c.assembled);
         bool expected_written = *c.written != '\0';
@@ -89,7 +86,7 @@ TEST(EmitSegment, StripsTrailingSeparatorsAndSuppressesShortSegments) {
 
 TEST(EmitSegment, CountsOnlyWithTheIncrementAndKeepsOrder) {
     RunOutput run;
-    ConverterContext& context = run.context();
+    x12out::Output& context = run.context();
     context.segment.begin("ST");
     context.segment.element("837");
     context.segment.element("0001");
@@ -117,7 +114,7 @@ TEST(EmitSegment, CountsOnlyWithTheIncrementAndKeepsOrder) {
 
 TEST(EmitSegment, UsesTheRunsSeparatorAndTerminator) {
     RunOutput run(DelimiterSet{'|', '^', ':', '\n'});
-    ConverterContext& context = run.context();
+    x12out::Output& context = run.context();
     context.segment.begin("REF");
     context.segment.element("EI");
     context.segment.element("12*");  // a "*" is data under this separator
@@ -127,36 +124,6 @@ TEST(EmitSegment, UsesTheRunsSeparatorAndTerminator) {
     context.segment.raw("SV1|HC:99213::||");
     EXPECT_TRUE(context.emit(1, 0));
     EXPECT_EQ(run.output(), "REF|EI|12*\nSV1|HC:99213::\n");
-}
-
-TEST(ConverterContext, BlanksTheRunsDelimitersInInput) {
-    RunOutput run(DelimiterSet{'|', '^', ':', '!'});
-    ConverterContext& context = run.context();
-    claim_test::TransDatInput input(claim_test::trans_dat("AA0\nBA0\nCA0 | 2=\"A|B:C!D*E\" | 4=\"F~G>H^I\"\n"));
-    ASSERT_TRUE(context.claim.load_next_claim(input.source()));
-    emc::FieldValue value;
-    context.field(emc::CA0, emc::ClaimTable::kFirst, 2, value);
-    EXPECT_EQ(value.view(), "A B C D*E");  // only this run's delimiters are blanked
-    context.field(emc::CA0, emc::ClaimTable::kFirst, 4, value);
-    EXPECT_EQ(value.view(), "F~G>H^I");
-}
-
-TEST(ConverterContext, RepetitionSeparatorReachesOnly4010Values) {
-    RunOutput run;
-    ConverterContext& context = run.context();
-    claim_test::TransDatInput input(claim_test::trans_dat("AA0\nBA0\nCA0 | 2=A^B\n"));
-    ASSERT_TRUE(context.claim.load_next_claim(input.source()));
-    emc::FieldValue value;
-    struct Case {
-        bool mode_4010;
-        const char* value;
-    };
-    for (const Case& c : {Case{false, "A B"}, Case{true, "A^B"}, Case{false, "A B"}}) {
-        context.mode.mode_4010 = c.mode_4010;
-        context.apply_guide_to_input();
-        context.field(emc::CA0, emc::ClaimTable::kFirst, 2, value);
-        EXPECT_EQ(value.view(), c.value) << c.mode_4010;
-    }
 }
 
 }  // namespace

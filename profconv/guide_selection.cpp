@@ -1,0 +1,52 @@
+// Guide selection from the claim's header records and the envelope breaks it causes.
+#include "profconv/guide_selection.h"
+
+#include "x12out/envelopes.h"
+
+namespace profconv {
+
+namespace {
+constexpr std::string_view kDentalBatch = "200";
+}  // namespace
+
+void select_guide(x12out::Output& x12, professional::ClaimState& claim) {
+    using x12out::ClaimFamily;
+    const x12out::Guide& previous = x12.guide;
+    emc::FieldValue value;
+
+    ClaimFamily family = previous.family();
+    claim.field(emc::BA0, 0, 3, value);
+    if (!value.empty()) {
+        family = value.view() == kDentalBatch ? ClaimFamily::kDental : ClaimFamily::kProfessional;
+        if (family != previous.family() && x12.loop > x12out::LoopLevel::kInterchangeOpen) {
+            claim.breaks.new_group = true;
+        }
+    }
+
+    claim.field(emc::AA0, 0, 50, value);
+    std::string_view version = value.view();
+    if (!claim.previous_x12_version.empty() && version != claim.previous_x12_version.view()) {
+        claim.breaks.new_group = true;
+        if (version.substr(0, 6) != claim.previous_x12_version.view().substr(0, 6)) {
+            claim.breaks.new_interchange = true;
+        }
+    }
+    claim.previous_x12_version = version;
+
+    bool test_marker = value.at(6) == 'D';
+    x12out::X12Release release =
+        version.substr(0, 6) == "005010" ? x12out::X12Release::k5010 : x12out::X12Release::k4010;
+    x12.guide = x12out::Guide(family, release, test_marker ? "D" : "", value.slice(test_marker ? 7 : 6, 3));
+    claim.apply_guide(x12);
+}
+
+void batch_control(x12out::Output& x12, professional::ClaimState& claim) {
+    emc::FieldValue value;
+    claim.field(emc::AA0, 0, 48, value);
+    if (x12.loop > x12out::LoopLevel::kInterchangeOpen && value.at(0) == 'Y') claim.breaks.new_interchange = true;
+    // The request acts at most once for each file header.
+    claim.records.consume_last_field();
+    x12out::apply_breaks(x12, claim.breaks);
+}
+
+}  // namespace profconv

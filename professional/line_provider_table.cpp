@@ -1,0 +1,58 @@
+// Building the line provider table from a line's JAL and JAM records.
+#include "professional/line_provider_table.h"
+
+#include "emc/field_value.h"
+#include "professional/child_records.h"
+
+namespace professional {
+
+void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, ProviderEntry& entry) {
+    emc::FieldValue value;
+    auto read = [&](int field) -> std::string_view {
+        claim.get_EMC_field(emc::JAL, jal_row, field, value);
+        return value.view();
+    };
+    entry.role_key = read(5);
+    entry.entity_code = read(9);
+    entry.entity_type = read(10);
+    entry.last_name = read(11);
+    entry.first_name = read(12);
+    entry.middle_name = read(13);
+    entry.suffix = read(14);
+    entry.address_1 = read(15);
+    entry.address_2 = read(16);
+    entry.city = read(17);
+    entry.state = read(18);
+    entry.postal_code = read(19);
+    entry.country = read(20);
+    emc::FieldValue link;
+    claim.get_EMC_field(emc::JAL, jal_row, 2, link);
+
+    // The identifiers of one provider are consecutive JAM records of the line; identifiers
+    // beyond the thirty slots are not kept.
+    std::array<ProviderEntry::Identifier, ProviderEntry::kIdentifierSlots> triples;
+    size_t count = 0;
+    for_each_child(claim, claim.parent_row(jal_row), emc::JAM, [&](int jam) {
+        claim.get_EMC_field(emc::JAM, jam, 2, value);
+        if (value.view() != link.view()) return count == 0;
+        ProviderEntry::Identifier& triple = triples[count++];
+        claim.get_EMC_field(emc::JAM, jam, 7, value);
+        triple.identifier = value.view();
+        claim.get_EMC_field(emc::JAM, jam, 8, value);
+        triple.qualifier = value.view();
+        claim.get_EMC_field(emc::JAM, jam, 9, value);
+        triple.additional_text = value.view();
+        return count < triples.size();
+    });
+    choose_provider_identifiers(entry, triples, count, mode_4010);
+}
+
+void LineProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
+    reset();
+    for_each_child(claim, claim.cursor(emc::FA0), emc::JAL, [&](int jal) {
+        build_line_provider_entry(claim, jal, mode_4010, *next_entry());
+        return filled() < kEntries;
+    });
+}
+
+}  // namespace professional

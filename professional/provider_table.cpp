@@ -1,0 +1,106 @@
+// Building the provider table from EAL and EAM records.
+#include "professional/provider_table.h"
+
+#include "emc/field_value.h"
+#include "x12out/code_lists.h"
+
+namespace professional {
+
+namespace {
+constexpr std::string_view kSecondaryQualifiers5010 = "|EI|SY|ZZ|PXC|0B|1G|G2|LU|";
+
+int first_with_qualifier(const std::array<ProviderEntry::Identifier, 30>& triples, size_t count, std::string_view a,
+                         std::string_view b) {
+    for (size_t i = 0; i < count; ++i) {
+        if (triples[i].qualifier == a || (!b.empty() && triples[i].qualifier == b)) return static_cast<int>(i);
+    }
+    return -1;
+}
+}  // namespace
+
+void choose_provider_identifiers(ProviderEntry& entry, std::array<ProviderEntry::Identifier, 30>& triples, size_t count,
+                                 bool mode_4010) {
+    int primary = first_with_qualifier(triples, count, "XX", "");
+    if (primary < 0 && mode_4010) primary = first_with_qualifier(triples, count, "24", "EI");
+    if (primary < 0 && mode_4010) primary = first_with_qualifier(triples, count, "34", "SY");
+    if (primary >= 0) {
+        ProviderEntry::Identifier& chosen = triples[static_cast<size_t>(primary)];
+        if (chosen.qualifier == "EI") chosen.qualifier = "24";
+        if (chosen.qualifier == "SY") chosen.qualifier = "34";
+        entry.primary_identifier = chosen.identifier.view();
+        entry.primary_qualifier = chosen.qualifier.view();
+        chosen = ProviderEntry::Identifier{};
+    }
+    size_t slot = 0;
+    for (size_t i = 0; i < count; ++i) {
+        ProviderEntry::Identifier& triple = triples[i];
+        if (triple.identifier.empty()) continue;
+        if (triple.qualifier == "24") triple.qualifier = "EI";
+        if (triple.qualifier == "34") triple.qualifier = "SY";
+        if (!mode_4010 && !x12out::secondary_id_qualifier_test(triple.qualifier, kSecondaryQualifiers5010)) continue;
+        entry.secondaries[slot++] = triple;
+    }
+}
+
+void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
+    reset();
+    emc::FieldValue value;
+    emc::FieldValue link;
+    std::array<ProviderEntry::Identifier, 30> triples;
+
+    for (int eal = claim.move_cursor(emc::EAL, emc::ClaimTable::kFirst); eal != 0 && filled() < kEntries;
+         eal = claim.next_row_of_type(eal)) {
+        ProviderEntry& entry = *next_entry();
+        auto read = [&](int field) -> std::string_view {
+            claim.get_EMC_field(emc::EAL, eal, field, value);
+            return value.view();
+        };
+        entry.role_key = read(4);
+        entry.entity_code = read(8);
+        entry.entity_type = read(9);
+        entry.last_name = read(10);
+        entry.first_name = read(11);
+        entry.middle_name = read(12);
+        entry.suffix = read(13);
+        entry.address_1 = read(14);
+        entry.address_2 = read(15);
+        entry.city = read(16);
+        entry.state = read(17);
+        entry.postal_code = read(18);
+        entry.country = read(19);
+        claim.get_EMC_field(emc::EAL, eal, 2, link);
+
+        // Identifiers linked to this provider are consecutive EAM records.
+        size_t count = 0;
+        for (int eam = claim.first_row(emc::EAM); eam != 0 && count < triples.size();
+             eam = claim.next_row_of_type(eam)) {
+            claim.get_EMC_field(emc::EAM, eam, 2, value);
+            if (value.view() != link.view()) {
+                if (count > 0) break;
+                continue;
+            }
+            ProviderEntry::Identifier& triple = triples[count++];
+            claim.get_EMC_field(emc::EAM, eam, 6, value);
+            triple.identifier = value.view();
+            claim.get_EMC_field(emc::EAM, eam, 7, value);
+            triple.qualifier = value.view();
+            claim.get_EMC_field(emc::EAM, eam, 8, value);
+            triple.additional_text = value.view();
+        }
+        choose_provider_identifiers(entry, triples, count, mode_4010);
+    }
+}
+
+void ProviderEntryTable::reset() {
+    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = ProviderEntry{};
+    filled_ = 0;
+}
+
+int ProviderEntryTable::find(std::string_view role_key, int first_row) const {
+    for (int index = first_row < 0 ? 0 : first_row; index < filled_; ++index) {
+        if (entries_[static_cast<size_t>(index)].role_key == role_key) return index;
+    }
+    return -1;
+}
+
+}  // namespace professional

@@ -1,0 +1,57 @@
+// The envelope levels opened and closed around the claims.
+#include "x12out/envelopes.h"
+
+namespace x12out {
+
+void open_envelopes(Output& x12, EnvelopeHeaderSource& source) {
+    if (x12.loop == LoopLevel::kNothingOpen) {
+        InterchangeHeader header;
+        source.interchange_header(header);
+        ISA_0000(x12, header);
+        x12.loop = LoopLevel::kInterchangeOpen;
+    }
+    if (x12.loop < LoopLevel::kGroupOpen) {
+        x12.loop = LoopLevel::kGroupOpen;
+        GroupHeader header;
+        source.group_header(header);
+        GS_0000(x12, header);
+    }
+    if (x12.loop < LoopLevel::kTransactionSetOpen) {
+        x12.loop = LoopLevel::kTransactionSetOpen;
+        ST_0000(x12);
+        TransactionHeader header;
+        source.transaction_header(header);
+        BHT_0000(x12, header);
+        if (x12.guide.is_4010()) REF_0000(x12);
+    }
+}
+
+void close_envelopes(Output& x12, Envelope outermost) {
+    if (x12.loop > LoopLevel::kTransactionSetClosed) {
+        SE_0000(x12);
+        x12.loop = LoopLevel::kTransactionSetClosed;
+    }
+    if (outermost == Envelope::kTransactionSet) return;
+    if (x12.loop > LoopLevel::kInterchangeOpen) {
+        GE_0000(x12);
+        x12.loop = LoopLevel::kInterchangeOpen;
+    }
+    if (outermost == Envelope::kGroup) return;
+    if (x12.loop > LoopLevel::kNothingOpen) {
+        IEA_0000(x12);
+        x12.loop = LoopLevel::kNothingOpen;
+    }
+}
+
+void apply_breaks(Output& x12, EnvelopeBreaks& breaks) {
+    if (breaks.new_interchange) {
+        close_envelopes(x12, Envelope::kInterchange);
+    } else if (breaks.new_group) {
+        close_envelopes(x12, Envelope::kGroup);
+    } else if (breaks.new_transaction) {
+        close_envelopes(x12, Envelope::kTransactionSet);
+    }
+    breaks.clear();
+}
+
+}  // namespace x12out

@@ -1,0 +1,43 @@
+// Opening and closing the interchange, group and transaction set around the claims: a
+// converter opens what the next claim needs and closes to the level its break requests ask
+// for; at the end of the input everything open is closed.
+#pragma once
+
+#include "x12out/envelope_writers.h"
+#include "x12out/output.h"
+
+namespace x12out {
+
+// Where a converter's input gives the envelope headers. Each is asked for only when its
+// envelope is opened; the views it fills must stay valid until the next request.
+class EnvelopeHeaderSource {
+public:
+    virtual ~EnvelopeHeaderSource() = default;
+    virtual void interchange_header(InterchangeHeader& header) = 0;
+    virtual void group_header(GroupHeader& header) = 0;
+    virtual void transaction_header(TransactionHeader& header) = 0;
+};
+
+// Requests to close envelope levels before the next claim.
+struct EnvelopeBreaks {
+    bool new_interchange = false;
+    bool new_group = false;
+    bool new_transaction = false;
+    void clear() { *this = EnvelopeBreaks{}; }
+};
+
+// The outermost envelope a close reaches; those inside it close first.
+enum class Envelope { kTransactionSet, kGroup, kInterchange };
+
+// Writes ISA, GS, ST and BHT (and the 4010 REF 87) for the envelopes that are not open,
+// raising the loop level to the open transaction set.
+void open_envelopes(Output& x12, EnvelopeHeaderSource& source);
+
+// Writes SE, GE and IEA for the open envelopes up to the outermost one, innermost first,
+// and lowers the loop level to just outside it.
+void close_envelopes(Output& x12, Envelope outermost);
+
+// Acts on the break requests (the widest one wins) and clears them.
+void apply_breaks(Output& x12, EnvelopeBreaks& breaks);
+
+}  // namespace x12out
