@@ -18,7 +18,7 @@ inline constexpr int kTripletsPerSegment = 6;
 // so a group without rows writes nothing. Table needs find(group, first_row) and row(i)
 // with group_code, reason_code, amount and quantity.
 template <typename Table>
-void write_adjustment_groups(x12out::Output& x12, professional::ClaimState& claim, const Table& table) {
+void write_adjustment_groups(x12out::Output& x12, const Table& table) {
     x12out::SegmentBuffer& seg = x12.segment;
     for (std::string_view group : kAdjustmentGroupOrder) {
         seg.begin("CAS");

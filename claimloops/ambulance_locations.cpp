@@ -48,7 +48,7 @@ void write_location_address(x12out::Output& x12, professional::ClaimState& claim
 
 // The row of the claim's first GA0 record whose field is not blank (0 for none); the FA0
 // cursor is put on that record's line.
-int first_location_record(x12out::Output& x12, professional::ClaimState& claim, int field) {
+int first_location_record(professional::ClaimState& claim, int field) {
     emc::FieldValue value;
     return claim.records.first_nonblank_field(emc::GA0, emc::ClaimTable::kFirst, field, value);
 }
@@ -59,8 +59,8 @@ void write_ambulance_pick_up_loop(x12out::Output& x12, professional::ClaimState&
     professional::AmbulanceLocation& location = claim.line_loops.claim_pick_up;
     location.clear();
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
-    location.row = first_location_record(x12, claim, kPickUpAddress.line_1);
-    if (location.row == 0 || flag_is_yes(x12, claim, emc::CA0, 61)) return;
+    location.row = first_location_record(claim, kPickUpAddress.line_1);
+    if (location.row == 0 || flag_is_yes(claim, emc::CA0, 61)) return;
     x12out::Output::trace_label("NM1_2310E_AMB");
     x12.segment.begin("NM1");
     x12.segment.element("PW");
@@ -73,8 +73,8 @@ void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState
     professional::AmbulanceLocation& location = claim.line_loops.claim_drop_off;
     location.clear();
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
-    location.row = first_location_record(x12, claim, kDropOffAddress.line_1);
-    if (location.row == 0 || flag_is_yes(x12, claim, emc::CA0, 62)) return;
+    location.row = first_location_record(claim, kDropOffAddress.line_1);
+    if (location.row == 0 || flag_is_yes(claim, emc::CA0, 62)) return;
     emc::FieldValue name;
     claim.field(emc::GA0, 0, 33, name);
     x12out::Output::trace_label("NM1_2310F_AMB");

@@ -5,7 +5,7 @@
 
 namespace claimloops {
 
-void HL_2000A(x12out::Output& x12, professional::ClaimState& claim) {
+void HL_2000A(x12out::Output& x12) {
     x12out::Output::trace_label("HL_2000A");
     ++x12.hl_counter;
     x12.hl.billing_provider = x12.hl_counter;

@@ -9,7 +9,7 @@
 namespace claimloops {
 
 void write_billing_provider_hierarchy(x12out::Output& x12, professional::ClaimState& claim) {
-    HL_2000A(x12, claim);
+    HL_2000A(x12);
     PRV_2000A(x12, claim);
 }
 

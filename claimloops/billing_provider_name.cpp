@@ -50,7 +50,7 @@ struct BillingName {
     std::string_view written_identifier() const { return identifier.view().substr(0, kIdentifierWidth); }
 };
 
-void assemble_name(x12out::Output& x12, professional::ClaimState& claim, const BillingName& billing) {
+void assemble_name(x12out::Output& x12, const BillingName& billing) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("85");
@@ -70,7 +70,7 @@ void assemble_name(x12out::Output& x12, professional::ClaimState& claim, const B
 
 void assemble_NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     BillingName billing(x12, claim);
-    assemble_name(x12, claim, billing);
+    assemble_name(x12, billing);
 }
 
 void NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
@@ -78,7 +78,7 @@ void NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::ProviderIdentity& record = claim.provider_identities[0];
     record.clear();
     BillingName billing(x12, claim);
-    assemble_name(x12, claim, billing);
+    assemble_name(x12, billing);
     x12.emit(1, 0);
 
     record.name = billing.name();

@@ -30,7 +30,7 @@ bool write_tax_identifier(x12out::Output& x12, professional::ClaimState& claim, 
     std::string_view value = emc::cut_and_trim(tax_id.view(), width);
     if (value.empty() || tax_id.view() == record.primary_identifier.view()) return false;
     claim.field(emc::BA0, 0, 8, tax_id_type);
-    return write_reference(x12, claim, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
+    return write_reference(x12, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
 bool write_step(x12out::Output& x12, professional::ClaimState& claim, const ReferenceStep& step,
@@ -46,7 +46,7 @@ bool write_step(x12out::Output& x12, professional::ClaimState& claim, const Refe
         code = step.default_qualifier;
     }
     if (is_primary_qualifier(code)) return false;
-    return write_reference(x12, claim, code, value, 0, record);
+    return write_reference(x12, code, value, 0, record);
 }
 
 void write_references_4010(x12out::Output& x12, professional::ClaimState& claim, emc::ProviderIdentity& record) {
@@ -64,13 +64,12 @@ void write_references_4010(x12out::Output& x12, professional::ClaimState& claim,
     if (written >= kMaxReferences4010 || x12.guide.is_dental()) return;
     emc::FieldValue upin;
     claim.field(emc::BA0, 0, 10, upin);
-    write_reference(x12, claim, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
+    write_reference(x12, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
 }
 
 // The identifier of the first of BA0 fields 44 and 46 whose qualifier (45, 47) equals
 // the code; empty when neither does.
-void identifier_with_qualifier(x12out::Output& x12, professional::ClaimState& claim, std::string_view code,
-                               emc::FieldValue& out) {
+void identifier_with_qualifier(professional::ClaimState& claim, std::string_view code, emc::FieldValue& out) {
     emc::FieldValue qualifier;
     for (auto [identifier_field, qualifier_field] : {std::pair{44, 45}, std::pair{46, 47}}) {
         claim.field(emc::BA0, 0, qualifier_field, qualifier);
@@ -87,11 +86,11 @@ void write_references_5010(x12out::Output& x12, professional::ClaimState& claim,
 
     emc::FieldValue value;
     claim.field(emc::BA0, 0, 10, value);
-    if (is_blank(value.view())) identifier_with_qualifier(x12, claim, "1G", value);
-    write_reference(x12, claim, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
+    if (is_blank(value.view())) identifier_with_qualifier(claim, "1G", value);
+    write_reference(x12, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 
-    identifier_with_qualifier(x12, claim, "0B", value);
-    write_reference(x12, claim, "0B", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
+    identifier_with_qualifier(claim, "0B", value);
+    write_reference(x12, "0B", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 
     emc::FieldValue qualifier;
     for (auto [identifier_field, qualifier_field] : {std::pair{62, 63}, std::pair{64, 65}}) {

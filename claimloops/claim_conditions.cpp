@@ -12,8 +12,7 @@ namespace {
 
 // Reads a field of a line child record of the claim (GA0, GC0) by its own row, keeping
 // the FA0 cursor.
-void read_line_record(x12out::Output& x12, professional::ClaimState& claim, int type, int row, int field,
-                      emc::FieldValue& out) {
+void read_line_record(professional::ClaimState& claim, int type, int row, int field, emc::FieldValue& out) {
     int kept_line = claim.records.cursor(emc::FA0);
     claim.field(type, claim.records.parent_row(row), field, out);
     restore_cursor(claim.records, emc::FA0, kept_line);
@@ -40,8 +39,8 @@ constexpr AmbulanceCondition kAmbulanceConditions[] = {
 };
 
 // One or two CRC 07 segments for the codes of one answer, five codes a segment.
-void write_ambulance_certification(x12out::Output& x12, professional::ClaimState& claim, std::string_view answer,
-                                   const std::string_view* codes, size_t count) {
+void write_ambulance_certification(x12out::Output& x12, std::string_view answer, const std::string_view* codes,
+                                   size_t count) {
     for (size_t first = 0; first == 0 || first < count; first += 5) {
         x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("CRC");
@@ -59,13 +58,13 @@ void CR1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR1_2300");
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    int ambulance = find_first_nonblank(x12, claim, emc::GA0, 15, value);
+    int ambulance = find_first_nonblank(claim, emc::GA0, 15, value);
     claim.claim_level.ambulance_row = ambulance;
-    if (ambulance == 0 || flag_begins_with_yes(x12, claim, emc::CA0, 46)) return;
+    if (ambulance == 0 || flag_begins_with_yes(claim, emc::CA0, 46)) return;
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR1");
-    read_line_record(x12, claim, emc::GA0, ambulance, 5, value);
+    read_line_record(claim, emc::GA0, ambulance, 5, value);
     if (!is_blank(value.view())) {
         seg.element("LB");
         seg.element(value.view(), 10);
@@ -73,20 +72,20 @@ void CR1_2300(x12out::Output& x12, professional::ClaimState& claim) {
         seg.empty_element();
         seg.empty_element();
     }
-    read_line_record(x12, claim, emc::GA0, ambulance, 7, value);
+    read_line_record(claim, emc::GA0, ambulance, 7, value);
     seg.element(x12.guide.is_4010() ? value.slice(0, 1) : std::string_view());
-    read_line_record(x12, claim, emc::GA0, ambulance, 15, value);
+    read_line_record(claim, emc::GA0, ambulance, 15, value);
     seg.element(value.slice(0, 1));
     seg.element("DH");
-    read_line_record(x12, claim, emc::GA0, ambulance, 17, value);
+    read_line_record(claim, emc::GA0, ambulance, 17, value);
     seg.element(transport_distance(value.view()));
-    read_line_record(x12, claim, emc::GA0, ambulance, 18, value);
+    read_line_record(claim, emc::GA0, ambulance, 18, value);
     seg.element(value.view());
-    read_line_record(x12, claim, emc::GA0, ambulance, 19, value);
+    read_line_record(claim, emc::GA0, ambulance, 19, value);
     seg.element(value.view());
-    read_line_record(x12, claim, emc::GA0, ambulance, 20, value);
+    read_line_record(claim, emc::GA0, ambulance, 20, value);
     seg.element(emc::trim_leading_blanks(value.view()));
-    read_line_record(x12, claim, emc::GA0, ambulance, 21, value);
+    read_line_record(claim, emc::GA0, ambulance, 21, value);
     seg.element(emc::trim_leading_blanks(value.view()));
     x12.emit(1, 0);
 }
@@ -99,24 +98,24 @@ void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
     for (int row = claim.records.first_row(emc::GC0); row != 0 && spinal == 0;
          row = claim.records.next_row_of_type(row)) {
         for (int field : {11, 14, 15}) {
-            read_line_record(x12, claim, emc::GC0, row, field, value);
+            read_line_record(claim, emc::GC0, row, field, value);
             if (!is_blank(value.view())) spinal = row;
         }
     }
     claim.claim_level.spinal_row = spinal;
-    if (spinal == 0 || flag_begins_with_yes(x12, claim, emc::CA0, 47)) return;
+    if (spinal == 0 || flag_begins_with_yes(claim, emc::CA0, 47)) return;
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR2");
     for (int element = 1; element <= 7; ++element) seg.empty_element();
-    read_line_record(x12, claim, emc::GC0, spinal, 11, value);
+    read_line_record(claim, emc::GC0, spinal, 11, value);
     seg.element(value.view());
     seg.empty_element();
-    read_line_record(x12, claim, emc::GC0, spinal, 14, value);
+    read_line_record(claim, emc::GC0, spinal, 14, value);
     seg.element(value.slice(0, 80));
     seg.element(value.slice(80, 80));
     if (x12.guide.is_4010()) {
-        read_line_record(x12, claim, emc::GC0, spinal, 15, value);
+        read_line_record(claim, emc::GC0, spinal, 15, value);
         seg.element(value.view());
     }
     x12.emit(1, 0);
@@ -124,7 +123,7 @@ void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CRC_2300_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2300_AMB ");
-    if (x12.guide.is_dental() || flag_begins_with_yes(x12, claim, emc::CA0, 48)) return;
+    if (x12.guide.is_dental() || flag_begins_with_yes(claim, emc::CA0, 48)) return;
     int ambulance = claim.claim_level.ambulance_row;
     if (ambulance == 0) return;
     std::string_view yes_codes[std::size(kAmbulanceConditions)];
@@ -133,12 +132,12 @@ void CRC_2300_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue answer;
     for (const AmbulanceCondition& condition : kAmbulanceConditions) {
         if (!(x12.guide.is_4010() ? condition.in_4010 : condition.in_5010)) continue;
-        read_line_record(x12, claim, emc::GA0, ambulance, condition.ga0_field, answer);
+        read_line_record(claim, emc::GA0, ambulance, condition.ga0_field, answer);
         if (answer.at(0) == 'Y') yes_codes[yes_count++] = condition.code;
         else if (answer.at(0) == 'N') no_codes[no_count++] = condition.code;
     }
-    write_ambulance_certification(x12, claim, "Y", yes_codes, yes_count);
-    write_ambulance_certification(x12, claim, "N", no_codes, no_count);
+    write_ambulance_certification(x12, "Y", yes_codes, yes_count);
+    write_ambulance_certification(x12, "N", no_codes, no_count);
 }
 
 void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {

@@ -42,6 +42,6 @@ size_t diagnosis_fields(const x12out::Guide& mode, const segments::DiagnosisQual
 // The claim's dates of service for its code list: the service lines' from-dates (FA0 field
 // 5), and the claim's service date (CA0 field 43) as well when a line has no readable date
 // or the claim has no line. The service line cursor is kept.
-segments::EarliestServiceDate claim_service_dates(x12out::Output& x12, professional::ClaimState& claim);
+segments::EarliestServiceDate claim_service_dates(professional::ClaimState& claim);
 
 }  // namespace claimloops

@@ -76,8 +76,8 @@ void dated_repeat(x12out::Output& x12, professional::ClaimState& claim, std::str
 // DTP 454: the FB0 field 70 or GC0 field 5 that comes first in the claim table.
 void initial_treatment_date(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line_date, spinal_date;
-    int line_row = find_first_nonblank(x12, claim, emc::FB0, 70, line_date);
-    int spinal_row = find_first_nonblank(x12, claim, emc::GC0, 5, spinal_date);
+    int line_row = find_first_nonblank(claim, emc::FB0, 70, line_date);
+    int spinal_row = find_first_nonblank(claim, emc::GC0, 5, spinal_date);
     std::string_view date;
     if (line_row != 0 && (spinal_row == 0 || line_row < spinal_row)) {
         date = line_date.view();
@@ -149,7 +149,7 @@ void field_date(x12out::Output& x12, professional::ClaimState& claim, std::strin
 void first_nonblank_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type,
                          int field, emc::BoundedText<emc::kRowWidth>& repeat) {
     emc::FieldValue date;
-    find_first_nonblank(x12, claim, type, field, date);
+    find_first_nonblank(claim, type, field, date);
     dated_repeat(x12, claim, qualifier, "D8", date.view(), repeat);
 }
 
@@ -229,7 +229,7 @@ void write_claim_dates(x12out::Output& x12, professional::ClaimState& claim) {
     if (mode.is_dental() && mode.is_4010()) DTP_2300_330(x12, claim);
 
     claim.field(emc::EA0, 0, 48, value);
-    if (is_blank_or_zero_date(value.view())) find_first_nonblank(x12, claim, emc::FB0, 50, value);
+    if (is_blank_or_zero_date(value.view())) find_first_nonblank(claim, emc::FB0, 50, value);
     dated_repeat(x12, claim, "304", "D8", value.view(), repeat.last_seen_304);
 
     claim.field(emc::EA0, 0, 6, kind);

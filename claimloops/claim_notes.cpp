@@ -10,8 +10,7 @@ namespace {
 // Calls visit(row) for each EA6 record whose segment kind (field 4) is kind, in order,
 // until visit returns false.
 template <typename Visit>
-void for_each_generic_segment(x12out::Output& x12, professional::ClaimState& claim, std::string_view kind,
-                              Visit visit) {
+void for_each_generic_segment(professional::ClaimState& claim, std::string_view kind, Visit visit) {
     emc::FieldValue value;
     for (int row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
          row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
@@ -33,7 +32,7 @@ void K3_2300(x12out::Output& x12, professional::ClaimState& claim) {
         seg.element(text.view());
         x12.emit(1, 3);
     }
-    for_each_generic_segment(x12, claim, "K3", [&](int row) {
+    for_each_generic_segment(claim, "K3", [&](int row) {
         x12out::Output::trace_label("K3_2300");
         claim.field(emc::EA6, row, 9, text);
         seg.begin("K3");
@@ -73,7 +72,7 @@ void NTE_2300(x12out::Output& x12, professional::ClaimState& claim) {
     }
 
     emc::FieldValue value;
-    for_each_generic_segment(x12, claim, "NTE", [&](int row) {
+    for_each_generic_segment(claim, "NTE", [&](int row) {
         if (written >= limit) return false;
         x12out::Output::trace_label("NTE_2300");
         seg.begin("NTE");

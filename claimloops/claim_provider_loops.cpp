@@ -8,16 +8,15 @@ namespace claimloops {
 namespace {
 
 // The claim's provider entry with the role key, or nullptr.
-const professional::ProviderEntry* claim_provider(const x12out::Output& x12, const professional::ClaimState& claim,
-                                                  std::string_view role_key) {
+const professional::ProviderEntry* claim_provider(const professional::ClaimState& claim, std::string_view role_key) {
     int index = claim.providers.find(role_key);
     return index < 0 ? nullptr : &claim.providers.entry(index);
 }
 
 void referring_provider_loop(x12out::Output& x12, professional::ClaimState& claim, std::string_view role_key) {
-    const professional::ProviderEntry* entry = claim_provider(x12, claim, role_key);
+    const professional::ProviderEntry* entry = claim_provider(claim, role_key);
     if (entry == nullptr || !NM1_2310A(x12, claim, *entry)) return;
-    PRV_2310A(x12, claim, *entry);
+    PRV_2310A(x12, *entry);
     REF_2310A(x12, claim, *entry);
 }
 
@@ -25,8 +24,8 @@ void referring_provider_loop(x12out::Output& x12, professional::ClaimState& clai
 
 void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& claim) {
     const x12out::Guide& mode = x12.guide;
-    if (!flag_is_yes(x12, claim, emc::CA0, 57)) referring_provider_loop(x12, claim, "REFC");
-    if (!flag_is_yes(x12, claim, emc::CA0, 58)) referring_provider_loop(x12, claim, "RF2C");
+    if (!flag_is_yes(claim, emc::CA0, 57)) referring_provider_loop(x12, claim, "REFC");
+    if (!flag_is_yes(claim, emc::CA0, 58)) referring_provider_loop(x12, claim, "RF2C");
 
     if (NM1_2310B(x12, claim)) {
         PRV_2310B(x12, claim);
@@ -39,22 +38,22 @@ void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& c
         if (NM1_2310C(x12, claim, purchased_service)) REF_2310C(x12, claim, purchased_service);
     }
 
-    if (const professional::ProviderEntry* facility = claim_provider(x12, claim, "FACC");
+    if (const professional::ProviderEntry* facility = claim_provider(claim, "FACC");
         facility != nullptr && NM1_2310D_C(x12, claim, *facility)) {
-        N3_2310D_C(x12, claim, *facility);
-        N4_2310D_C(x12, claim, *facility);
+        N3_2310D_C(x12, *facility);
+        N4_2310D_C(x12, *facility);
         REF_2310D_C(x12, claim, *facility);
         PER_2310D_C(x12, claim);
     }
 
-    if (mode.is_dental() && !flag_is_yes(x12, claim, emc::CA0, 60)) {
-        if (const professional::ProviderEntry* assistant = claim_provider(x12, claim, "ASTC")) {
+    if (mode.is_dental() && !flag_is_yes(claim, emc::CA0, 60)) {
+        if (const professional::ProviderEntry* assistant = claim_provider(claim, "ASTC")) {
             write_claim_assistant_surgeon(x12, claim, *assistant);
         }
     }
 
-    if (!flag_is_yes(x12, claim, emc::CA0, 59)) {
-        if (const professional::ProviderEntry* supervising = claim_provider(x12, claim, "SUPC");
+    if (!flag_is_yes(claim, emc::CA0, 59)) {
+        if (const professional::ProviderEntry* supervising = claim_provider(claim, "SUPC");
             supervising != nullptr && NM1_2310E(x12, claim, *supervising)) {
             REF_2310E(x12, claim, *supervising);
         }

@@ -21,7 +21,7 @@ inline constexpr std::string_view kPurchasedServicePlaceholder = "PURCHASED SERV
 
 // 2310A: a referring provider entry ("REFC" into record 2, any other into record 3).
 bool NM1_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void PRV_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void PRV_2310A(x12out::Output& x12, const professional::ProviderEntry& entry);
 void REF_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
 
 // 2310B from the line the rendering search found (claim.line_loops); the FA0 cursor is left
@@ -37,8 +37,8 @@ void REF_2310C(x12out::Output& x12, professional::ClaimState& claim, const profe
 
 // Service facility ("FACC").
 bool NM1_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void N3_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void N4_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void N3_2310D_C(x12out::Output& x12, const professional::ProviderEntry& entry);
+void N4_2310D_C(x12out::Output& x12, const professional::ProviderEntry& entry);
 void REF_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
 void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim);
 

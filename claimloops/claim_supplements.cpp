@@ -58,10 +58,10 @@ void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim
     emc::FieldValue value;
     claim.field(emc::XA0, 0, 25, value);
     if (is_blank(value.view())) claim.field(emc::XA0, 0, 19, value);
-    AMT_2300(x12, claim, "F5", amount_for_writer(value.view()));
+    AMT_2300(x12, "F5", amount_for_writer(value.view()));
     if (!x12.guide.is_dental() && x12.guide.is_4010()) {
         claim.field(emc::EA0, 0, 56, value);
-        AMT_2300(x12, claim, "NE", amount_for_writer(value.view()));
+        AMT_2300(x12, "NE", amount_for_writer(value.view()));
     }
 }
 

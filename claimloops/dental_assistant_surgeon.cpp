@@ -15,8 +15,7 @@ namespace {
 constexpr size_t kAssistantSurgeonRecord = 8;
 
 // PRV AS with the first secondary identifier of qualifier "ZZ" or "PXC".
-void PRV_assistant_surgeon(x12out::Output& x12, professional::ClaimState& claim,
-                           const professional::ProviderEntry& entry) {
+void PRV_assistant_surgeon(x12out::Output& x12, const professional::ProviderEntry& entry) {
     for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.qualifier != "ZZ" && slot.qualifier != "PXC") continue;
         x12out::SegmentBuffer& seg = x12.segment;
@@ -69,13 +68,12 @@ bool NM1_2310D_AS(x12out::Output& x12, professional::ClaimState& claim, const pr
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(x12.guide.is_4010() ? entry.entity_type.view() : std::string_view("1"));
-    append_provider_name_elements(x12, claim, entry);
+    append_provider_name_elements(x12, entry);
     x12.emit(1, 0);
     emc::ProviderIdentity& record = claim.provider_identities[kAssistantSurgeonRecord];
     record_provider_entry(record, entry);
-    PRV_assistant_surgeon(x12, claim, entry);
-    write_provider_references(x12, claim, entry, assistant_reference_rules(x12.guide, "REF_2310D_AS", 4, false),
-                              &record);
+    PRV_assistant_surgeon(x12, entry);
+    write_provider_references(x12, entry, assistant_reference_rules(x12.guide, "REF_2310D_AS", 4, false), &record);
     return true;
 }
 
@@ -90,11 +88,10 @@ bool NM1_2420B_AS(x12out::Output& x12, professional::ClaimState& claim, const pr
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(entry.entity_type.view());
-    append_provider_name_elements(x12, claim, entry);
+    append_provider_name_elements(x12, entry);
     x12.emit(1, 0);
-    PRV_assistant_surgeon(x12, claim, entry);
-    write_provider_references(x12, claim, entry, assistant_reference_rules(x12.guide, "REF_2420B_AS", 20, true),
-                              nullptr);
+    PRV_assistant_surgeon(x12, entry);
+    write_provider_references(x12, entry, assistant_reference_rules(x12.guide, "REF_2420B_AS", 20, true), nullptr);
     return true;
 }
 

@@ -11,11 +11,11 @@ namespace {
 
 // The FD0 row that comes first among those whose field 17, 18 or 23 is not blank, 0 for
 // none.
-int dental_treatment_row(x12out::Output& x12, professional::ClaimState& claim) {
+int dental_treatment_row(professional::ClaimState& claim) {
     emc::FieldValue ignored;
     int first = 0;
     for (int field : {17, 18, 23}) {
-        int row = find_first_nonblank(x12, claim, emc::FD0, field, ignored);
+        int row = find_first_nonblank(claim, emc::FD0, field, ignored);
         if (row != 0 && (first == 0 || row < first)) first = row;
     }
     return first;
@@ -25,7 +25,7 @@ int dental_treatment_row(x12out::Output& x12, professional::ClaimState& claim) {
 
 void DN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("DN1_2300");
-    int row = dental_treatment_row(x12, claim);
+    int row = dental_treatment_row(claim);
     if (row == 0) return;
     // An FD0 record is the only one of its type under its line: read it through that line.
     int kept_line = claim.records.cursor(emc::FA0);

@@ -23,8 +23,7 @@ bool NM1_2420B_AS(x12out::Output& x12, professional::ClaimState& claim, const pr
 
 // SV3 of the current line, and TOO for one tooth number and surfaces pair.
 void SV3_2400(x12out::Output& x12, professional::ClaimState& claim);
-void TOO_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view tooth_number,
-              std::string_view surfaces);
+void TOO_2400(x12out::Output& x12, std::string_view tooth_number, std::string_view surfaces);
 // SV3, then TOO for the FD0 pairs (5, 6), (7, 8), (9, 10), (11, 12) of the current line.
 void write_sv3_and_teeth(x12out::Output& x12, professional::ClaimState& claim);
 

@@ -91,8 +91,7 @@ void SV3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12.emit(1, 0);
 }
 
-void TOO_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view tooth_number,
-              std::string_view surfaces) {
+void TOO_2400(x12out::Output& x12, std::string_view tooth_number, std::string_view surfaces) {
     x12out::Output::trace_label("TOO_2400");
     std::string_view tooth = emc::skip_leading_zeros(tooth_number);
     x12out::SegmentBuffer& seg = x12.segment;
@@ -113,7 +112,7 @@ void write_sv3_and_teeth(x12out::Output& x12, professional::ClaimState& claim) {
     for (int field = 5; field <= 11; field += 2) {
         claim.field(emc::FD0, 0, field, tooth);
         claim.field(emc::FD0, 0, field + 1, surfaces);
-        TOO_2400(x12, claim, tooth.view(), surfaces.view());
+        TOO_2400(x12, tooth.view(), surfaces.view());
     }
 }
 

@@ -27,7 +27,7 @@ size_t diagnosis_fields(const x12out::Guide& mode, const segments::DiagnosisQual
     return count;
 }
 
-segments::EarliestServiceDate claim_service_dates(x12out::Output& x12, professional::ClaimState& claim) {
+segments::EarliestServiceDate claim_service_dates(professional::ClaimState& claim) {
     segments::EarliestServiceDate earliest;
     emc::FieldValue date;
     bool line_without_date = false;
@@ -49,7 +49,7 @@ void HI_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("HI_2300");
     if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     segments::DiagnosisCodeList code_list =
-        segments::diagnosis_code_list(x12.guide.is_4010(), claim_service_dates(x12, claim));
+        segments::diagnosis_code_list(x12.guide.is_4010(), claim_service_dates(claim));
     std::array<DiagnosisField, 12> fields;
     size_t count = diagnosis_fields(x12.guide, segments::diagnosis_qualifiers(code_list), fields);
     emc::FieldValue code;

@@ -13,8 +13,8 @@ void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view
     }
 }
 
-bool write_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
-                     std::string_view identifier, size_t minimum_length, emc::ProviderIdentity& record) {
+bool write_reference(x12out::Output& x12, std::string_view qualifier, std::string_view identifier,
+                     size_t minimum_length, emc::ProviderIdentity& record) {
     x12.segment.begin("REF");
     x12.segment.element(qualifier);
     x12.segment.element(identifier);

@@ -15,7 +15,7 @@ void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view
 // Writes REF*qualifier*identifier (the identifier already cut to its width) when it is
 // longer than the minimum length, and then appends the pair to the record's secondary
 // list. Returns whether the REF was written.
-bool write_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
-                     std::string_view identifier, size_t minimum_length, emc::ProviderIdentity& record);
+bool write_reference(x12out::Output& x12, std::string_view qualifier, std::string_view identifier,
+                     size_t minimum_length, emc::ProviderIdentity& record);
 
 }  // namespace claimloops

@@ -21,7 +21,7 @@ bool write_first_payer_reference(x12out::Output& x12, professional::ClaimState& 
     const professional::SecondaryIdTable& ids = claim.adjudication.other_payer_ids;
     int row = ids.find(qualifier, {});
     if (row < 0) return false;
-    return REF_2300(x12, claim, written_qualifier, ids.row(row).identifier.view(), trace_label);
+    return REF_2300(x12, written_qualifier, ids.row(row).identifier.view(), trace_label);
 }
 
 // Every row with the qualifier in table order while fewer than limit were written.
@@ -29,7 +29,7 @@ int write_payer_references(x12out::Output& x12, professional::ClaimState& claim,
                            int written, int limit) {
     const professional::SecondaryIdTable& ids = claim.adjudication.other_payer_ids;
     for (int row = ids.find(qualifier, {}); row >= 0 && written < limit; row = ids.find(qualifier, {}, row + 1)) {
-        if (REF_2300(x12, claim, qualifier, ids.row(row).identifier.view(), "REF_2330B")) ++written;
+        if (REF_2300(x12, qualifier, ids.row(row).identifier.view(), "REF_2330B")) ++written;
     }
     return written;
 }

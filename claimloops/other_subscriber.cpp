@@ -81,20 +81,20 @@ void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
 void CAS_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CAS_2320");
     claim.claim_adjustments.build(claim.records);
-    write_adjustment_groups(x12, claim, claim.claim_adjustments);
+    write_adjustment_groups(x12, claim.claim_adjustments);
 }
 
 void AMT_2320(x12out::Output& x12, professional::ClaimState& claim) {
     claim.payer_amounts.build(claim.records, true);
     static constexpr std::string_view k4010Qualifiers[] = {"AAE", "B6", "F2", "AU", "D8", "DY", "F5", "T", "T2"};
     static constexpr std::string_view k5010Qualifiers[] = {"A8", "EAF"};
-    AMT_2300(x12, claim, "D", amount_of(claim.payer_amounts, "D"));
+    AMT_2300(x12, "D", amount_of(claim.payer_amounts, "D"));
     if (x12.guide.is_4010()) {
         for (std::string_view qualifier : k4010Qualifiers)
-            AMT_2300(x12, claim, qualifier, amount_of(claim.payer_amounts, qualifier));
+            AMT_2300(x12, qualifier, amount_of(claim.payer_amounts, qualifier));
     } else {
         for (std::string_view qualifier : k5010Qualifiers)
-            AMT_2300(x12, claim, qualifier, amount_of(claim.payer_amounts, qualifier));
+            AMT_2300(x12, qualifier, amount_of(claim.payer_amounts, qualifier));
     }
 }
 

@@ -11,7 +11,7 @@ namespace claimloops {
 
 void NM1_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_2010CA");
-    if (patient_is_subscriber(x12, claim)) return;
+    if (patient_is_subscriber(claim)) return;
     emc::FieldValue last, first, middle, suffix, identifier;
     claim.field(emc::CA0, 0, 65, last);
     claim.field(emc::CA0, 0, 66, first);
@@ -34,7 +34,7 @@ void NM1_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
 
 void N3_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N3_2010CA");
-    if (patient_is_subscriber(x12, claim)) return;
+    if (patient_is_subscriber(claim)) return;
     emc::FieldValue line1, line2;
     claim.field(emc::CA0, 0, 69, line1);
     claim.field(emc::CA0, 0, 70, line2);
@@ -44,7 +44,7 @@ void N3_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
 
 void N4_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N4_2010CA");
-    if (patient_is_subscriber(x12, claim)) return;
+    if (patient_is_subscriber(claim)) return;
     emc::FieldValue city, state, zip, country;
     claim.field(emc::CA0, 0, 71, city);
     claim.field(emc::CA0, 0, 14, state);
@@ -56,7 +56,7 @@ void N4_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
 
 void DMG_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("DMG_2010CA");
-    if (patient_is_subscriber(x12, claim)) return;
+    if (patient_is_subscriber(claim)) return;
     emc::FieldValue birth_date, gender;
     claim.field(emc::CA0, 0, 8, birth_date);
     claim.field(emc::CA0, 0, 9, gender);
@@ -70,7 +70,7 @@ void DMG_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
 }
 
 void REF_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
-    if (patient_is_subscriber(x12, claim)) return;
+    if (patient_is_subscriber(claim)) return;
     const x12out::Guide& mode = x12.guide;
     bool written = write_first_claim_reference(x12, claim, "Y4", "Y4", "REF_2010BA_CA_Y4");
     bool with_addenda = !mode.is_4010() && !mode.is_base_5010();

@@ -13,8 +13,7 @@ bool holds_weight(const emc::FieldValue& value) { return !is_blank(value.view())
 
 // The first service line whose child record (or the line itself) holds a weight in the
 // field; the FA0 cursor is moved over the lines and put back afterwards.
-bool first_line_weight(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
-                       emc::FieldValue& out) {
+bool first_line_weight(professional::ClaimState& claim, int type, int field, emc::FieldValue& out) {
     int kept_cursor = claim.records.cursor(emc::FA0);
     bool found = false;
     for (int line = claim.records.first_row(emc::FA0); line != 0 && !found;
@@ -42,9 +41,9 @@ unsigned long weight_whole_pounds(std::string_view text) {
     return pounds;
 }
 
-unsigned long patient_weight(x12out::Output& x12, professional::ClaimState& claim) {
+unsigned long patient_weight(professional::ClaimState& claim) {
     emc::FieldValue value;
-    if (first_line_weight(x12, claim, emc::GU0, 17, value) || first_line_weight(x12, claim, emc::FA0, 44, value)) {
+    if (first_line_weight(claim, emc::GU0, 17, value) || first_line_weight(claim, emc::FA0, 44, value)) {
         return weight_whole_pounds(value.view());
     }
     claim.field(emc::CA0, 0, 64, value);
@@ -55,7 +54,7 @@ void append_patient_condition_elements(x12out::Output& x12, professional::ClaimS
     emc::FieldValue death_date, pregnancy;
     claim.field(emc::CA0, 0, 21, death_date);
     claim.field(emc::CA0, 0, 42, pregnancy);
-    const unsigned long weight = patient_weight(x12, claim);
+    const unsigned long weight = patient_weight(claim);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.element(is_blank(death_date.view()) ? "" : "D8");
     seg.element(death_date.view());

@@ -65,7 +65,7 @@ struct PayToName {
     std::string_view written_identifier() const { return identifier.view().substr(0, kIdentifierWidth); }
 };
 
-void assemble_pay_to_name(x12out::Output& x12, professional::ClaimState& claim, const PayToName& pay_to) {
+void assemble_pay_to_name(x12out::Output& x12, const PayToName& pay_to) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("87");
@@ -123,7 +123,7 @@ void compare_pay_to_with_billing(x12out::Output& x12, professional::ClaimState& 
     texts.pay_to_n4.clear();
     PayToName pay_to(x12, claim);
     if (!pay_to.buildable) return;
-    assemble_pay_to_name(x12, claim, pay_to);
+    assemble_pay_to_name(x12, pay_to);
     keep_built_segment(x12.segment, 0, texts.pay_to_nm1);
     assemble_pay_to_address(x12, claim);
     keep_built_segment(x12.segment, kAddressMinimumLength, texts.pay_to_n3);
@@ -151,7 +151,7 @@ bool NM1_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::BA0, 0, 56, always);
     if (always.view() != "Y" && pay_to_equals_billing(claim.billing_provider, x12.guide.is_4010())) return false;
 
-    assemble_pay_to_name(x12, claim, pay_to);
+    assemble_pay_to_name(x12, pay_to);
     if (!x12.emit(1, 0)) return false;
     if (x12.guide.is_4010()) {
         record.name = pay_to.name.view();
@@ -183,13 +183,13 @@ void REF_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::BA1, 0, qualifier_field, qualifier);
         std::string_view value = emc::cut_and_trim(identifier.view(), 30);
         if (value.empty() || is_blank(qualifier.view()) || is_primary_qualifier(qualifier.view())) continue;
-        write_reference(x12, claim, qualifier.view(), value, 0, record);
+        write_reference(x12, qualifier.view(), value, 0, record);
     }
     claim.field(emc::BA1, 0, 24, identifier);
     std::string_view value = emc::cut_and_trim(identifier.view(), 30);
     if (value.empty() || identifier.view() == record.primary_identifier.view()) return;
     claim.field(emc::BA1, 0, 25, qualifier);
-    write_reference(x12, claim, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
+    write_reference(x12, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
 void write_pay_to_loop(x12out::Output& x12, professional::ClaimState& claim) {

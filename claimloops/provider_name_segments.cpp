@@ -6,8 +6,7 @@
 
 namespace claimloops {
 
-void append_provider_name_elements(x12out::Output& x12, professional::ClaimState& claim,
-                                   const professional::ProviderEntry& entry) {
+void append_provider_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = x12.segment;
     append_person_name_elements(seg, x12.guide, entry.last_name.view(), entry.first_name.view(),
                                 entry.middle_name.view(), entry.suffix.view());
@@ -15,8 +14,7 @@ void append_provider_name_elements(x12out::Output& x12, professional::ClaimState
     seg.element(entry.primary_identifier.view(), 80);
 }
 
-void append_organisation_name_elements(x12out::Output& x12, professional::ClaimState& claim,
-                                       const professional::ProviderEntry& entry) {
+void append_organisation_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = x12.segment;
     append_organisation_name_elements(seg, x12.guide, entry.last_name.view());
     seg.element(entry.primary_qualifier.view(), 2);

@@ -13,13 +13,11 @@ namespace claimloops {
 // Appends NM103 to NM109 of a named provider: the name cut to 35/60, the first name cut
 // to 25/35, the middle name (at most 25), an empty NM106, the suffix (at most 10), the
 // primary qualifier (at most 2) and the primary identifier (at most 80).
-void append_provider_name_elements(x12out::Output& x12, professional::ClaimState& claim,
-                                   const professional::ProviderEntry& entry);
+void append_provider_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry);
 
 // Appends NM103 (the name cut to 35/60), empty NM104 to NM107, and NM108/NM109 from the
 // entry's primary identifier: the form of organisations and places.
-void append_organisation_name_elements(x12out::Output& x12, professional::ClaimState& claim,
-                                       const professional::ProviderEntry& entry);
+void append_organisation_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry);
 
 // The record receives the entry's name, first name, primary identifier and qualifier as
 // read (its secondary list is filled by the REF writers that follow).

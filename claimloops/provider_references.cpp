@@ -8,9 +8,8 @@
 
 namespace claimloops {
 
-void write_provider_references(x12out::Output& x12, professional::ClaimState& claim,
-                               const professional::ProviderEntry& entry, const ProviderReferenceRules& rules,
-                               emc::ProviderIdentity* record) {
+void write_provider_references(x12out::Output& x12, const professional::ProviderEntry& entry,
+                               const ProviderReferenceRules& rules, emc::ProviderIdentity* record) {
     int written = 0;
     for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (written >= rules.limit || slot.identifier.empty()) return;

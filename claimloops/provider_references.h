@@ -23,8 +23,7 @@ struct ProviderReferenceRules {
 
 // Writes the entry's secondary identifiers (in order, up to the first empty one) by the
 // rules; each written pair is appended to the record when one is given.
-void write_provider_references(x12out::Output& x12, professional::ClaimState& claim,
-                               const professional::ProviderEntry& entry, const ProviderReferenceRules& rules,
-                               emc::ProviderIdentity* record);
+void write_provider_references(x12out::Output& x12, const professional::ProviderEntry& entry,
+                               const ProviderReferenceRules& rules, emc::ProviderIdentity* record);
 
 }  // namespace claimloops

@@ -46,7 +46,7 @@ bool NM1_2310C(x12out::Output& x12, professional::ClaimState& claim, professiona
 
 void REF_2310C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
     ProviderReferenceRules rules{"REF_2310C", 5, "1G", "|24|34|XX|", "", 30, false};
-    write_provider_references(x12, claim, entry, rules, &claim.provider_identities[kPurchasedServiceRecord]);
+    write_provider_references(x12, entry, rules, &claim.provider_identities[kPurchasedServiceRecord]);
 }
 
 }  // namespace claimloops

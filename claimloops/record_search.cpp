@@ -13,8 +13,7 @@ void restore_cursor(emc::ClaimTable& claim, int type, int row) {
     }
 }
 
-int find_first_nonblank(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
-                        emc::FieldValue& out) {
+int find_first_nonblank(professional::ClaimState& claim, int type, int field, emc::FieldValue& out) {
     int kept_payer = claim.records.cursor(emc::DA0);
     int kept_line = claim.records.cursor(emc::FA0);
     int row = claim.records.first_nonblank_field(type, emc::ClaimTable::kFirst, field, out);

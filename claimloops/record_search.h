@@ -12,7 +12,6 @@ void restore_cursor(emc::ClaimTable& claim, int type, int row);
 
 // The first record of the type whose field begins with a non-blank character: its row
 // (0 when none) and the field value in out. The DA0 and FA0 cursors are kept.
-int find_first_nonblank(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
-                        emc::FieldValue& out);
+int find_first_nonblank(professional::ClaimState& claim, int type, int field, emc::FieldValue& out);
 
 }  // namespace claimloops

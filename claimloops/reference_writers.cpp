@@ -12,8 +12,7 @@ constexpr std::string_view kDentalReferenceQualifiers =
 constexpr std::string_view kDentalAmountQualifiers = "|F5|MA|D|AAE|B6|F2|AU|D8|T|EAF|";
 }  // namespace
 
-bool REF_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view value,
-              const char* trace_label) {
+bool REF_2300(x12out::Output& x12, std::string_view qualifier, std::string_view value, const char* trace_label) {
     x12out::Output::trace_label(trace_label);
     if (value == "0") return false;
     if (x12.guide.is_dental() && !x12out::list_has_code(kDentalReferenceQualifiers, qualifier)) return false;
@@ -25,8 +24,7 @@ bool REF_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_
     return x12.emit(1, qualifier.size() + 5);
 }
 
-bool REF_2300_ID(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
-                 const professional::SecondaryIdTable::Row& row) {
+bool REF_2300_ID(x12out::Output& x12, std::string_view qualifier, const professional::SecondaryIdTable::Row& row) {
     x12out::Output::trace_label("REF_2300_ID");
     if (row.identifier == "0") return false;
     x12out::SegmentBuffer& seg = x12.segment;
@@ -42,8 +40,7 @@ bool REF_2300_ID(x12out::Output& x12, professional::ClaimState& claim, std::stri
     return x12.emit(1, qualifier.size() + 5);
 }
 
-bool AMT_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
-              std::string_view amount) {
+bool AMT_2300(x12out::Output& x12, std::string_view qualifier, std::string_view amount) {
     x12out::Output::trace_label("AMT_2300");
     if (amount == "0") return false;
     if (begins_with(amount, "Z")) amount = "0";
@@ -59,7 +56,7 @@ bool write_first_claim_reference(x12out::Output& x12, professional::ClaimState& 
                                  std::string_view written_qualifier, const char* trace_label) {
     int row = claim.claim_secondary_ids.find(qualifier, {});
     if (row < 0) return false;
-    return REF_2300(x12, claim, written_qualifier, claim.claim_secondary_ids.row(row).identifier.view(), trace_label);
+    return REF_2300(x12, written_qualifier, claim.claim_secondary_ids.row(row).identifier.view(), trace_label);
 }
 
 }  // namespace claimloops

@@ -8,8 +8,7 @@
 namespace claimloops {
 
 namespace {
-emc::ProviderIdentity& referring_record(x12out::Output& x12, professional::ClaimState& claim,
-                                        const professional::ProviderEntry& entry) {
+emc::ProviderIdentity& referring_record(professional::ClaimState& claim, const professional::ProviderEntry& entry) {
     return claim.provider_identities[entry.role_key == "REFC" ? kReferringRecord : kSecondReferringRecord];
 }
 }  // namespace
@@ -21,13 +20,13 @@ bool NM1_2310A(x12out::Output& x12, professional::ClaimState& claim, const profe
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(x12.guide.is_4010() ? entry.entity_type.view() : std::string_view("1"), 1);
-    append_provider_name_elements(x12, claim, entry);
+    append_provider_name_elements(x12, entry);
     x12.emit(1, 0);
-    record_provider_entry(referring_record(x12, claim, entry), entry);
+    record_provider_entry(referring_record(claim, entry), entry);
     return true;
 }
 
-void PRV_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+void PRV_2310A(x12out::Output& x12, const professional::ProviderEntry& entry) {
     if (!x12.guide.is_4010() && !x12.guide.is_dental()) return;
     for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) return;
@@ -49,7 +48,7 @@ void REF_2310A(x12out::Output& x12, professional::ClaimState& claim, const profe
     if (!mode.is_4010()) also_skipped = "|EI|SY|";
     ProviderReferenceRules rules{"REF_2310A",  mode.is_4010() ? 5 : 3,    "1G", "|24|34|XX|ZZ|PXC|",
                                  also_skipped, guide_width(mode, 30, 50), false};
-    write_provider_references(x12, claim, entry, rules, &referring_record(x12, claim, entry));
+    write_provider_references(x12, entry, rules, &referring_record(claim, entry));
 }
 
 }  // namespace claimloops

@@ -25,7 +25,7 @@ enum class RenderingIdentifierStep {
 // order, defaults applied, until visit returns false. A pair without identifier is never
 // written, so it is not visited (and its qualifier not read).
 template <typename Visit>
-void for_each_rendering_identifier(x12out::Output& x12, professional::ClaimState& claim, Visit visit) {
+void for_each_rendering_identifier(professional::ClaimState& claim, Visit visit) {
     struct Source {
         RenderingIdentifierStep step;
         int identifier_type, identifier_field, qualifier_type, qualifier_field;

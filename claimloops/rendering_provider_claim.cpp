@@ -13,7 +13,7 @@ namespace claimloops {
 bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_2310B");
     const professional::LineLoopState& search = claim.line_loops;
-    if (!search.discrete_rendering_found || flag_is_yes(x12, claim, emc::BA0, 54)) return false;
+    if (!search.discrete_rendering_found || flag_is_yes(claim, emc::BA0, 54)) return false;
     claim.records.move_cursor(emc::FA0, search.discrete_rendering_row);
 
     const x12out::Guide& mode = x12.guide;
@@ -80,7 +80,7 @@ void REF_2310B(x12out::Output& x12, professional::ClaimState& claim) {
     int limit = mode.is_4010() ? 5 : 4;
     int written = 0;
     for_each_rendering_identifier(
-        x12, claim, [&](RenderingIdentifierStep step, std::string_view identifier, std::string_view qualifier_read) {
+        claim, [&](RenderingIdentifierStep step, std::string_view identifier, std::string_view qualifier_read) {
             x12out::Output::trace_label("REF_2310B");
             if (is_blank(identifier)) return true;
             emc::BoundedText<3> qualifier(qualifier_read);
@@ -93,8 +93,8 @@ void REF_2310B(x12out::Output& x12, professional::ClaimState& claim) {
                     return true;
                 }
             }
-            if (write_reference(x12, claim, qualifier.view(), emc::cut_and_trim(identifier, guide_width(mode, 30, 50)),
-                                0, record)) {
+            if (write_reference(x12, qualifier.view(), emc::cut_and_trim(identifier, guide_width(mode, 30, 50)), 0,
+                                record)) {
                 ++written;
             }
             return written < limit;

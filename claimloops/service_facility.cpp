@@ -37,20 +37,20 @@ bool NM1_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const pro
     seg.begin("NM1");
     seg.element(entity_code);
     seg.element("2");
-    append_organisation_name_elements(x12, claim, entry);
+    append_organisation_name_elements(x12, entry);
     x12.emit(1, 0);
     record_provider_entry(claim.provider_identities[kServiceFacilityRecord], entry);
     return true;
 }
 
-void N3_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+void N3_2310D_C(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::Output::trace_label("N3_2310D_C");
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     append_n3(x12.segment, entry.address_1.view(), entry.address_2.view());
     x12.emit(1, 4);
 }
 
-void N4_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
+void N4_2310D_C(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::Output::trace_label("N4_2310D_C");
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     append_n4(x12.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(), entry.country.view());
@@ -66,7 +66,7 @@ void REF_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const pro
                                  mode.is_4010() ? "" : "|1G|",
                                  guide_width(mode, 30, 50),
                                  false};
-    write_provider_references(x12, claim, entry, rules, &claim.provider_identities[kServiceFacilityRecord]);
+    write_provider_references(x12, entry, rules, &claim.provider_identities[kServiceFacilityRecord]);
 }
 
 void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim) {

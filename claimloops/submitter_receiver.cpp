@@ -52,7 +52,7 @@ void write_contact(x12out::Output& x12, professional::ClaimState& claim, bool fi
     x12.emit(1, 0);
 }
 
-bool current_aa1_has_number(x12out::Output& x12, professional::ClaimState& claim) {
+bool current_aa1_has_number(professional::ClaimState& claim) {
     emc::FieldValue number;
     for (int field : {3, 5, 7}) {
         claim.field(emc::AA1, ClaimTable::kCurrent, field, number);
@@ -85,7 +85,7 @@ void PER_1000A(x12out::Output& x12, professional::ClaimState& claim) {
     write_contact(x12, claim, true);
     // A third or later AA1 record is never used.
     if (claim.records.move_cursor(emc::AA1, ClaimTable::kNext) == 0) return;
-    if (!current_aa1_has_number(x12, claim)) return;
+    if (!current_aa1_has_number(claim)) return;
     write_contact(x12, claim, false);
 }
 

@@ -15,7 +15,7 @@ void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactFor
 
 // Whether the claim's patient is the subscriber (the subscriber's loops then carry the
 // patient's data and loop 2000C is left out).
-inline bool patient_is_subscriber(const x12out::Output& x12, const professional::ClaimState& claim) {
+inline bool patient_is_subscriber(const professional::ClaimState& claim) {
     return claim.claim_level.subscriber.patient_is_subscriber;
 }
 

@@ -10,7 +10,7 @@ namespace claimloops {
 namespace {
 
 // Moves the DA0 cursor to the claim's primary payer record.
-void choose_primary_payer(x12out::Output& x12, professional::ClaimState& claim) {
+void choose_primary_payer(professional::ClaimState& claim) {
     emc::FieldValue responsibility;
     claim.field(emc::DA0, emc::ClaimTable::kFirst, 4, responsibility);
     for (int tried = 1; tried < 3 && responsibility.at(0) != 'P'; ++tried) {
@@ -52,7 +52,7 @@ void HL_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::DA0, emc::ClaimTable::kNext, 1, value);
     subscriber.second_payer_present = value.at(0) == 'D';
 
-    choose_primary_payer(x12, claim);
+    choose_primary_payer(claim);
     claim.field(emc::DA0, 0, 17, value);
     subscriber.relationship_code = value.view();
     subscriber.patient_is_subscriber = begins_with(value.view(), "18");

@@ -45,7 +45,7 @@ void NM1_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
 void N3_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N3_2010BA");
     emc::FieldValue line1, line2;
-    if (patient_is_subscriber(x12, claim)) {
+    if (patient_is_subscriber(claim)) {
         claim.field(emc::CA0, 0, 69, line1);
         claim.field(emc::CA0, 0, 70, line2);
     } else {
@@ -59,7 +59,7 @@ void N3_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
 void N4_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N4_2010BA");
     emc::FieldValue city, state, zip, country;
-    if (patient_is_subscriber(x12, claim)) {
+    if (patient_is_subscriber(claim)) {
         claim.field(emc::CA0, 0, 71, city);
         claim.field(emc::CA0, 0, 14, state);
         claim.field(emc::CA0, 0, 15, zip);
@@ -77,7 +77,7 @@ void DMG_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("DMG_2010BA");
     emc::FieldValue birth_date, gender;
     char gender_code[2] = {};
-    if (patient_is_subscriber(x12, claim)) {
+    if (patient_is_subscriber(claim)) {
         claim.field(emc::CA0, 0, 8, birth_date);
         claim.field(emc::CA0, 0, 9, gender);
         gender_code[0] = gender.at(0);
@@ -105,10 +105,10 @@ void REF_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
 }
 
 void property_casualty_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
-    if (!patient_is_subscriber(x12, claim)) return;
+    if (!patient_is_subscriber(claim)) return;
     int row = claim.claim_secondary_ids.find("Y4", {});
     if (row < 0) return;
-    REF_2300(x12, claim, "Y4", claim.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
+    REF_2300(x12, "Y4", claim.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
     if (!x12.guide.is_4010()) PER_2010BA(x12, claim, ContactForm::kSubscriber);
 }
 

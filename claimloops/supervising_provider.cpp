@@ -15,7 +15,7 @@ bool NM1_2310E(x12out::Output& x12, professional::ClaimState& claim, const profe
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element("1");
-    append_provider_name_elements(x12, claim, entry);
+    append_provider_name_elements(x12, entry);
     x12.emit(1, 0);
     record_provider_entry(claim.provider_identities[kSupervisingRecord], entry);
     return true;
@@ -25,7 +25,7 @@ void REF_2310E(x12out::Output& x12, professional::ClaimState& claim, const profe
     const x12out::Guide& mode = x12.guide;
     ProviderReferenceRules rules{
         "REF_2310E", 5, "1G", "|24|34|XX|", mode.is_4010() ? "" : "|EI|SY|", guide_width(mode, 30, 50), false};
-    write_provider_references(x12, claim, entry, rules, &claim.provider_identities[kSupervisingRecord]);
+    write_provider_references(x12, entry, rules, &claim.provider_identities[kSupervisingRecord]);
 }
 
 }  // namespace claimloops

@@ -43,7 +43,7 @@ void FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& c
         if (line_nm1.substr(0, 1) != "N") continue;
 
         const char* reason = nullptr;
-        if (claimloops::flag_is_yes(x12, claim, emc::FA0, 81)) {
+        if (claimloops::flag_is_yes(claim, emc::FA0, 81)) {
             reason = "Render Forced";
         } else if (!kept.pay_to_nm1.empty()) {
             if (same_provider_name(line_nm1, kept.billing_nm1.view()) ||

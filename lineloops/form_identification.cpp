@@ -24,8 +24,7 @@ unsigned long long leading_number(std::string_view text) {
 bool yes_no_or_w(char c) { return c == 'Y' || c == 'N' || c == 'W'; }
 
 // FRM01 the question, the answer in element 2 to 5 (the ones before it empty).
-void write_answer(x12out::Output& x12, professional::ClaimState& claim, std::string_view question, int element,
-                  std::string_view answer) {
+void write_answer(x12out::Output& x12, std::string_view question, int element, std::string_view answer) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("FRM");
     seg.element(question);
@@ -47,53 +46,53 @@ void answer_question(x12out::Output& x12, professional::ClaimState& claim, const
         case AnswerKind::YesNo:
         case AnswerKind::YesNoWhole:
             if (!yes_no_or_w(answer.at(0))) {
-                write_answer(x12, claim, question.question, 3, answer.view());
+                write_answer(x12, question.question, 3, answer.view());
             } else {
-                write_answer(x12, claim, question.question, 2,
+                write_answer(x12, question.question, 2,
                              question.kind == AnswerKind::YesNo ? answer.slice(0, 1) : answer.view());
             }
             return;
         case AnswerKind::FirstCharacter:
-            write_answer(x12, claim, question.question, 2, answer.slice(0, 1));
+            write_answer(x12, question.question, 2, answer.slice(0, 1));
             return;
         case AnswerKind::Whole:
-            write_answer(x12, claim, question.question, 2, answer.view());
+            write_answer(x12, question.question, 2, answer.view());
             return;
         case AnswerKind::Text:
-            write_answer(x12, claim, question.question, 3, answer.view());
+            write_answer(x12, question.question, 3, answer.view());
             return;
         case AnswerKind::Number:
         case AnswerKind::Number1:
         case AnswerKind::Percent:
             converted = emc::signed_number_to_decimal(answer.view(), question.kind == AnswerKind::Number ? 0 : 1);
             if (question.nonzero_only && converted == "0") return;
-            write_answer(x12, claim, question.question, question.kind == AnswerKind::Percent ? 5 : 3, converted);
+            write_answer(x12, question.question, question.kind == AnswerKind::Percent ? 5 : 3, converted);
             return;
         case AnswerKind::Integer: {
             unsigned long long value = leading_number(answer.view());
             if (question.nonzero_only && value == 0) return;
             std::snprintf(number, sizeof number, "%llu", value);
-            write_answer(x12, claim, question.question, 3, number);
+            write_answer(x12, question.question, 3, number);
             return;
         }
         case AnswerKind::Date:
-            write_answer(x12, claim, question.question, 4, answer.view());
+            write_answer(x12, question.question, 4, answer.view());
             return;
         case AnswerKind::NoZeros: {
             std::string_view without_zeros = emc::skip_leading_zeros(answer.view());
-            if (!without_zeros.empty()) write_answer(x12, claim, question.question, 3, without_zeros);
+            if (!without_zeros.empty()) write_answer(x12, question.question, 3, without_zeros);
             return;
         }
         case AnswerKind::TestCondition:
             if (answer.at(0) == '1' || answer.at(0) == '2' || answer.at(0) == '3') {
-                write_answer(x12, claim, question.question, 3, answer.view());
+                write_answer(x12, question.question, 3, answer.view());
             }
             return;
         case AnswerKind::ThreeAnswers: {
             static constexpr std::string_view kQuestions[] = {"7", "8", "9"};
             for (size_t i = 0; i < 3; ++i) {
                 char c = answer.at(i);  // past the end of a short answer: absent
-                if (c == 'Y' || c == 'N') write_answer(x12, claim, kQuestions[i], 2, answer.slice(i, 1));
+                if (c == 'Y' || c == 'N') write_answer(x12, kQuestions[i], 2, answer.slice(i, 1));
             }
             return;
         }

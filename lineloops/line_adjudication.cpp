@@ -16,8 +16,7 @@ std::string_view product_qualifier(const x12out::Guide& mode, std::string_view q
     return qualifier;
 }
 
-void SVD_2430(x12out::Output& x12, professional::ClaimState& claim,
-              const professional::LineAdjudicationTable::Entry& entry) {
+void SVD_2430(x12out::Output& x12, const professional::LineAdjudicationTable::Entry& entry) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SVD");
     seg.element(entry.payer_identifier.view());
@@ -52,11 +51,11 @@ void write_line_adjudication(x12out::Output& x12, professional::ClaimState& clai
     for (int index = 0; index < state.line_adjudications.filled(); ++index) {
         const professional::LineAdjudicationTable::Entry& entry = state.line_adjudications.entry(index);
         if (entry.payer_identifier.empty()) break;
-        SVD_2430(x12, claim, entry);
+        SVD_2430(x12, entry);
         state.line_adjustments.build(claim.records, entry.payer_key.view());
-        claimloops::write_adjustment_groups(x12, claim, state.line_adjustments);
+        claimloops::write_adjustment_groups(x12, state.line_adjustments);
         claimloops::DTP_2300(x12, claim, "573", "D8", entry.adjudication_date.view());
-        if (!x12.guide.is_4010()) claimloops::AMT_2300(x12, claim, "EAF", entry.remaining_liability.view());
+        if (!x12.guide.is_4010()) claimloops::AMT_2300(x12, "EAF", entry.remaining_liability.view());
     }
 }
 

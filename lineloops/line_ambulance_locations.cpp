@@ -23,7 +23,7 @@ struct LineLocation {
     int row = 0;
     emc::FieldValue name, line_1, line_2, city, state, postal_code, country;
 
-    LineLocation(x12out::Output& x12, professional::ClaimState& claim, const LocationFields& fields) {
+    LineLocation(professional::ClaimState& claim, const LocationFields& fields) {
         row = claim.field(emc::GA0, 0, fields.line_1, line_1);
         if (fields.name != 0) claim.field(emc::GA0, 0, fields.name, name);
         claim.field(emc::GA0, 0, fields.line_2, line_2);
@@ -49,15 +49,15 @@ bool differs_from_claim(const LineLocation& line, const professional::AmbulanceL
 bool location_written(x12out::Output& x12, professional::ClaimState& claim, const LocationFields& fields,
                       const professional::AmbulanceLocation& written) {
     if (x12.guide.is_4010() || x12.guide.is_dental() || written.row == 0) return false;
-    LineLocation line(x12, claim, fields);
+    LineLocation line(claim, fields);
     if (line.line_1.empty()) return false;
-    if (claimloops::flag_is_yes(x12, claim, emc::FB0, fields.force_flag)) return true;
+    if (claimloops::flag_is_yes(claim, emc::FB0, fields.force_flag)) return true;
     return line.row > written.row && differs_from_claim(line, written);
 }
 
 void write_address(x12out::Output& x12, professional::ClaimState& claim, const LocationFields& fields,
                    const char* n3_label, const char* n4_label) {
-    LineLocation line(x12, claim, fields);
+    LineLocation line(claim, fields);
     x12out::Output::trace_label(n3_label);
     claimloops::append_n3(x12.segment, line.line_1.view(), line.line_2.view());
     x12.emit(1, 4);

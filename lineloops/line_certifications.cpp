@@ -37,8 +37,8 @@ constexpr ColumnRange kCr2Columns[] = {{75, 75}, {85, 245}};
 // The line ambulance test: the claim has an ambulance record and the line a transport
 // reason, and the force flag is "Y" or the line's own GA0 record comes after the claim's
 // and differs from it in the columns.
-bool line_ambulance_differs(x12out::Output& x12, professional::ClaimState& claim, int force_field,
-                            const ColumnRange* columns, size_t count) {
+bool line_ambulance_differs(professional::ClaimState& claim, int force_field, const ColumnRange* columns,
+                            size_t count) {
     int claim_row = claim.claim_level.ambulance_row;
     emc::FieldValue reason, force;
     int line_row = claim.field(emc::GA0, 0, 15, reason);
@@ -70,9 +70,8 @@ std::string_view transport_distance(std::string_view distance) {
     return emc::skip_leading_zeros_keeping_one(distance);
 }
 
-void write_condition_segment(x12out::Output& x12, professional::ClaimState& claim, std::string_view category,
-                             std::string_view answer, const ConditionCodes& codes, size_t first, size_t count,
-                             size_t minimum_length) {
+void write_condition_segment(x12out::Output& x12, std::string_view category, std::string_view answer,
+                             const ConditionCodes& codes, size_t first, size_t count, size_t minimum_length) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element(category);
@@ -91,8 +90,8 @@ void add_yes_no(const emc::FieldValue& answer, std::string_view code, ConditionC
 void CR1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR1_2400");
     bool mode_4010 = x12.guide.is_4010();
-    bool differs = mode_4010 ? line_ambulance_differs(x12, claim, 49, kCr1Columns4010, std::size(kCr1Columns4010))
-                             : line_ambulance_differs(x12, claim, 49, kCr1Columns, std::size(kCr1Columns));
+    bool differs = mode_4010 ? line_ambulance_differs(claim, 49, kCr1Columns4010, std::size(kCr1Columns4010))
+                             : line_ambulance_differs(claim, 49, kCr1Columns, std::size(kCr1Columns));
     if (!differs) return;
     emc::FieldValue weight, transport_code, reason, distance, pick_up, drop_off, round_trip, stretcher;
     claim.field(emc::GA0, 0, 5, weight);
@@ -196,8 +195,8 @@ void CR5_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2400_AMB ");
     bool mode_4010 = x12.guide.is_4010();
-    bool differs = mode_4010 ? line_ambulance_differs(x12, claim, 51, kCrcColumns4010, std::size(kCrcColumns4010))
-                             : line_ambulance_differs(x12, claim, 51, kCrcColumns, std::size(kCrcColumns));
+    bool differs = mode_4010 ? line_ambulance_differs(claim, 51, kCrcColumns4010, std::size(kCrcColumns4010))
+                             : line_ambulance_differs(claim, 51, kCrcColumns, std::size(kCrcColumns));
     if (!differs) return;
     struct Condition {
         std::string_view code;
@@ -219,8 +218,8 @@ void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     }
     for (const ConditionCodes* list : {&yes, &no}) {
         std::string_view answer_code = list == &yes ? "Y" : "N";
-        write_condition_segment(x12, claim, "07", answer_code, *list, 0, 5, 8);
-        if (list->size() > 5) write_condition_segment(x12, claim, "07", answer_code, *list, 5, 5, 8);
+        write_condition_segment(x12, "07", answer_code, *list, 0, 5, 8);
+        if (list->size() > 5) write_condition_segment(x12, "07", answer_code, *list, 5, 5, 8);
     }
 }
 
@@ -263,8 +262,8 @@ void CRC_2400_equipment(x12out::Output& x12, professional::ClaimState& claim) {
             }
             add_yes_no(second, "38", yes, no);
             add_yes_no(third, "P1", yes, no);
-            if (yes.size() > 0) write_condition_segment(x12, claim, "11", "Y", yes, 0, 4, 0);
-            if (no.size() > 0) write_condition_segment(x12, claim, "11", "N", no, 0, 4, 0);
+            if (yes.size() > 0) write_condition_segment(x12, "11", "Y", yes, 0, 4, 0);
+            if (no.size() > 0) write_condition_segment(x12, "11", "N", no, 0, 4, 0);
         }
     }
     claim.field(emc::GU0, 0, 6, first);
@@ -274,8 +273,8 @@ void CRC_2400_equipment(x12out::Output& x12, professional::ClaimState& claim) {
     ConditionCodes yes, no;
     add_yes_no(first, "ZV", yes, no);
     add_yes_no(second, "38", yes, no);
-    if (yes.size() > 0) write_condition_segment(x12, claim, "09", "Y", yes, 0, 2, 0);
-    if (no.size() > 0) write_condition_segment(x12, claim, "09", "N", no, 0, 2, 0);
+    if (yes.size() > 0) write_condition_segment(x12, "09", "Y", yes, 0, 2, 0);
+    if (no.size() > 0) write_condition_segment(x12, "09", "N", no, 0, 2, 0);
 }
 
 void write_line_certifications(x12out::Output& x12, professional::ClaimState& claim) {

@@ -12,16 +12,15 @@ namespace {
 constexpr std::string_view kDentalLineDates = "|435|096|439|452|472|573|441|446|139|196|198|";
 
 // A date read from a line record into the caller's value.
-std::string_view read_date(x12out::Output& x12, professional::ClaimState& claim, int type, int field,
-                           emc::FieldValue& value) {
+std::string_view read_date(professional::ClaimState& claim, int type, int field, emc::FieldValue& value) {
     claim.field(type, 0, field, value);
     return value.view();
 }
 
 void field_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field,
                 emc::FieldValue& value) {
-    std::string_view date = read_date(x12, claim, type, field, value);
-    DTP_2400(x12, claim, qualifier, "D8", date);
+    std::string_view date = read_date(claim, type, field, value);
+    DTP_2400(x12, qualifier, "D8", date);
 }
 
 // A date the line writes only when it is not the one the claim wrote, unless the line's
@@ -29,18 +28,18 @@ void field_date(x12out::Output& x12, professional::ClaimState& claim, std::strin
 void repeated_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
                    std::string_view date, const emc::BoundedText<emc::kRowWidth>& claim_value, int repeat_flag_field) {
     if (date.empty()) return;
-    if (date == claim_value.view() && !claimloops::flag_is_yes(x12, claim, emc::FB0, repeat_flag_field)) return;
-    DTP_2400(x12, claim, qualifier, "D8", date);
+    if (date == claim_value.view() && !claimloops::flag_is_yes(claim, emc::FB0, repeat_flag_field)) return;
+    DTP_2400(x12, qualifier, "D8", date);
 }
 
 // A certification date from GU0, or from GX0 when the GU0 date is empty or zero.
 void certification_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int gu0_field,
                         int gx0_field, emc::FieldValue& value) {
-    std::string_view date = read_date(x12, claim, emc::GU0, gu0_field, value);
-    DTP_2400(x12, claim, qualifier, "D8", date);
+    std::string_view date = read_date(claim, emc::GU0, gu0_field, value);
+    DTP_2400(x12, qualifier, "D8", date);
     if (!date.empty()) return;
-    date = read_date(x12, claim, emc::GX0, gx0_field, value);
-    DTP_2400(x12, claim, qualifier, "D8", date);
+    date = read_date(claim, emc::GX0, gx0_field, value);
+    DTP_2400(x12, qualifier, "D8", date);
 }
 
 bool is_empty_or_zero_date(std::string_view date) { return date.empty() || date == "00000000"; }
@@ -73,7 +72,7 @@ void service_date(x12out::Output& x12, professional::ClaimState& claim, emc::Fie
         claim.field(emc::FD0, 0, 71, to);
         if (!is_empty_or_zero_date(to.view())) return;
     }
-    DTP_2400(x12, claim, "472", period ? "RD8" : "D8", date);
+    DTP_2400(x12, "472", period ? "RD8" : "D8", date);
 }
 
 // DTP 480 and 481 (4010): the blood gas test date, for each test that has a result.
@@ -85,8 +84,7 @@ void blood_gas_date(x12out::Output& x12, professional::ClaimState& claim, std::s
 
 }  // namespace
 
-bool DTP_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view format,
-              std::string_view& date) {
+bool DTP_2400(x12out::Output& x12, std::string_view qualifier, std::string_view format, std::string_view& date) {
     x12out::Output::trace_label("DTP_2400");
     if (x12.guide.is_dental() && !x12out::list_has_code(kDentalLineDates, qualifier)) return false;
     std::string_view zero = format == "RD8" ? std::string_view("00000000-00000000") : std::string_view("00000000");
@@ -112,7 +110,7 @@ void write_line_dates(x12out::Output& x12, professional::ClaimState& claim) {
     certification_date(x12, claim, "607", 20, 11, value);
     certification_date(x12, claim, "463", 19, 10, value);
     certification_date(x12, claim, "461", 22, 12, value);
-    repeated_date(x12, claim, "304", read_date(x12, claim, emc::FB0, 48, value), claim_values.last_seen_304, 52);
+    repeated_date(x12, claim, "304", read_date(claim, emc::FB0, 48, value), claim_values.last_seen_304, 52);
     field_date(x12, claim, "738", emc::FA0, 41, value);
     field_date(x12, claim, "739", emc::FA0, 46, value);
     if (!mode.is_4010()) field_date(x12, claim, "011", emc::FB0, 71, value);
@@ -121,19 +119,19 @@ void write_line_dates(x12out::Output& x12, professional::ClaimState& claim) {
         blood_gas_date(x12, claim, "480", 22, value);
         blood_gas_date(x12, claim, "481", 23, value);
     }
-    repeated_date(x12, claim, "455", read_date(x12, claim, emc::GC0, 6, value), claim_values.last_xray_455, 53);
+    repeated_date(x12, claim, "455", read_date(claim, emc::GC0, 6, value), claim_values.last_xray_455, 53);
     if (mode.is_4010()) {
-        repeated_date(x12, claim, "453", read_date(x12, claim, emc::GC0, 12, value),
-                      claim_values.acute_manifestation_453, 54);
+        repeated_date(x12, claim, "453", read_date(claim, emc::GC0, 12, value), claim_values.acute_manifestation_453,
+                      54);
     }
-    std::string_view initial_treatment = read_date(x12, claim, emc::GC0, 5, value);
-    if (initial_treatment.empty()) initial_treatment = read_date(x12, claim, emc::FB0, 70, value);
+    std::string_view initial_treatment = read_date(claim, emc::GC0, 5, value);
+    if (initial_treatment.empty()) initial_treatment = read_date(claim, emc::FB0, 70, value);
     repeated_date(x12, claim, "454", initial_treatment, claim_values.initial_treatment_454, 55);
     if (mode.is_dental()) {
         if (!mode.is_4010()) field_date(x12, claim, "139", emc::FD0, 69, value);
         field_date(x12, claim, "441", emc::FD0, 14, value);
-        repeated_date(x12, claim, "452", read_date(x12, claim, emc::FD0, 19, value),
-                      claim_values.appliance_placement_452, 56);
+        repeated_date(x12, claim, "452", read_date(claim, emc::FD0, 19, value), claim_values.appliance_placement_452,
+                      56);
         field_date(x12, claim, "446", emc::FD0, 22, value);
         if (!mode.is_4010()) {
             field_date(x12, claim, "196", emc::FD0, 70, value);

@@ -9,8 +9,7 @@ namespace lineloops {
 namespace {
 
 // QTY with a converted count; written when the count is not excluded.
-void quantity(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
-              std::string_view count) {
+void quantity(x12out::Output& x12, std::string_view qualifier, std::string_view count) {
     x12.segment.begin("QTY");
     x12.segment.element(qualifier);
     x12.segment.element(count);
@@ -38,11 +37,11 @@ void QTY_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (claim.claim_level.ambulance_row != 0) {
         claim.field(emc::GA0, 0, 40, value);
         std::string patients = emc::signed_number_to_decimal(value.view(), 0);
-        if (!patients.empty() && patients != "0" && patients != "1") quantity(x12, claim, "PT", patients);
+        if (!patients.empty() && patients != "0" && patients != "1") quantity(x12, "PT", patients);
     }
     claim.field(emc::FB0, 0, 74, value);
     std::string units = emc::signed_number_to_decimal(value.view(), 3);
-    if (!units.empty() && units != "0") quantity(x12, claim, "FL", units);
+    if (!units.empty() && units != "0") quantity(x12, "FL", units);
 }
 
 void MEA_2400(x12out::Output& x12, professional::ClaimState& claim) {

@@ -11,8 +11,7 @@ namespace {
 // Calls write(row) for the line's JA6 records of the kind, in order, at most limit times;
 // a record counts whether or not its segment was written.
 template <typename Write>
-void for_each_line_note(x12out::Output& x12, professional::ClaimState& claim, std::string_view kind, int limit,
-                        Write write) {
+void for_each_line_note(professional::ClaimState& claim, std::string_view kind, int limit, Write write) {
     emc::FieldValue value;
     int visited = 0;
     professional::for_each_child(claim.records, claim.records.cursor(emc::FA0), emc::JA6, [&](int row) {
@@ -31,7 +30,7 @@ void PWK_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PWK_2400");
     if (x12.guide.is_dental()) return;
     emc::FieldValue value, control_number;
-    for_each_line_note(x12, claim, "PWK", x12.guide.is_4010() ? 1 : 11, [&](int row) {
+    for_each_line_note(claim, "PWK", x12.guide.is_4010() ? 1 : 11, [&](int row) {
         x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PWK");
         claim.field(emc::JA6, row, 6, value);
@@ -55,7 +54,7 @@ void K3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("K3_2400");
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue text;
-    for_each_line_note(x12, claim, "K3", 10, [&](int row) {
+    for_each_line_note(claim, "K3", 10, [&](int row) {
         claim.field(emc::JA6, row, 10, text);
         x12.segment.begin("K3");
         x12.segment.element(text.view(), 80);
@@ -68,7 +67,7 @@ void NTE_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NTE_2400");
     if (x12.guide.is_dental() && !x12.guide.is_4010()) return;
     emc::FieldValue reference, text;
-    for_each_line_note(x12, claim, "NTE", x12.guide.is_dental() ? 10 : 1, [&](int row) {
+    for_each_line_note(claim, "NTE", x12.guide.is_dental() ? 10 : 1, [&](int row) {
         claim.field(emc::JA6, row, 9, reference);
         claim.field(emc::JA6, row, 10, text);
         x12.segment.begin("NTE");

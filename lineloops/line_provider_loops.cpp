@@ -19,21 +19,20 @@ using professional::ProviderEntry;
 namespace {
 
 // A person's NM1 of loops 2420D, 2420E and 2420F: NM101 code A, NM102 as given.
-void write_person_nm1(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry,
-                      std::string_view entity_type) {
+void write_person_nm1(x12out::Output& x12, const ProviderEntry& entry, std::string_view entity_type) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element(entry.entity_code.view(), 3);
     seg.element(entity_type, 1);
-    claimloops::append_provider_name_elements(x12, claim, entry);
+    claimloops::append_provider_name_elements(x12, entry);
     x12.emit(1, 0);
 }
 
 // The REF writers of 2420B to 2420F differ in their limit, default qualifier and the
 // qualifiers they leave out; all carry the payer identifier outside 4010 mode.
-void write_line_provider_references(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry,
-                                    const char* label, int limit_5010, std::string_view default_qualifier,
-                                    std::string_view skipped, std::string_view skipped_5010) {
+void write_line_provider_references(x12out::Output& x12, const ProviderEntry& entry, const char* label, int limit_5010,
+                                    std::string_view default_qualifier, std::string_view skipped,
+                                    std::string_view skipped_5010) {
     const x12out::Guide& mode = x12.guide;
     claimloops::ProviderReferenceRules rules{label,
                                              mode.is_4010() ? 5 : limit_5010,
@@ -42,22 +41,22 @@ void write_line_provider_references(x12out::Output& x12, professional::ClaimStat
                                              mode.is_4010() ? std::string_view() : skipped_5010,
                                              claimloops::guide_width(mode, 30, 50),
                                              !mode.is_4010()};
-    claimloops::write_provider_references(x12, claim, entry, rules, nullptr);
+    claimloops::write_provider_references(x12, entry, rules, nullptr);
 }
 
 // The person form's conditions shared by 2420D, 2420E and 2420F: a name, and in 4010
 // mode a first name.
-bool names_a_person(const x12out::Output& x12, const professional::ClaimState& claim, const ProviderEntry& entry) {
+bool names_a_person(const x12out::Output& x12, const ProviderEntry& entry) {
     if (entry.last_name.empty()) return false;
     return !x12.guide.is_4010() || !entry.first_name.empty();
 }
 
-void write_n3(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void write_n3(x12out::Output& x12, const ProviderEntry& entry) {
     claimloops::append_n3(x12.segment, entry.address_1.view(), entry.address_2.view());
     x12.emit(1, 4);
 }
 
-void write_n4(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void write_n4(x12out::Output& x12, const ProviderEntry& entry) {
     claimloops::append_n4(x12.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(),
                           entry.country.view());
     x12.emit(1, 4);
@@ -87,8 +86,8 @@ bool NM1_2420B(x12out::Output& x12, professional::ClaimState& claim, const Provi
     return true;
 }
 
-void REF_2420B(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
-    write_line_provider_references(x12, claim, entry, "REF_2420B", 20, "1G", "", "|EI|SY|");
+void REF_2420B(x12out::Output& x12, const ProviderEntry& entry) {
+    write_line_provider_references(x12, entry, "REF_2420B", 20, "1G", "", "|EI|SY|");
 }
 
 bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
@@ -113,51 +112,51 @@ bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const Provi
     seg.begin("NM1");
     seg.element(entity_code);
     seg.element("2");
-    claimloops::append_organisation_name_elements(x12, claim, entry);
+    claimloops::append_organisation_name_elements(x12, entry);
     x12.emit(1, 0);
     return true;
 }
 
-void N3_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void N3_2420C(x12out::Output& x12, const ProviderEntry& entry) {
     x12out::Output::trace_label("N3_2420C");
-    write_n3(x12, claim, entry);
+    write_n3(x12, entry);
 }
 
-void N4_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void N4_2420C(x12out::Output& x12, const ProviderEntry& entry) {
     x12out::Output::trace_label("N4_2420C");
-    write_n4(x12, claim, entry);
+    write_n4(x12, entry);
 }
 
-void REF_2420C(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void REF_2420C(x12out::Output& x12, const ProviderEntry& entry) {
     const x12out::Guide& mode = x12.guide;
     bool one_g_default = mode.is_4010() || mode.is_dental();
-    write_line_provider_references(x12, claim, entry, "REF_2420C", mode.is_dental() ? 20 : 3,
-                                   one_g_default ? "1G" : "G2", "|EI|SY|", mode.is_dental() ? "" : "|1G|");
+    write_line_provider_references(x12, entry, "REF_2420C", mode.is_dental() ? 20 : 3, one_g_default ? "1G" : "G2",
+                                   "|EI|SY|", mode.is_dental() ? "" : "|1G|");
 }
 
 bool NM1_2420D(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420D");
-    if ((x12.guide.is_4010() && x12.guide.is_dental()) || !names_a_person(x12, claim, entry)) return false;
-    if (!claimloops::flag_is_yes(x12, claim, emc::FB0, 60) &&
+    if ((x12.guide.is_4010() && x12.guide.is_dental()) || !names_a_person(x12, entry)) return false;
+    if (!claimloops::flag_is_yes(claim, emc::FB0, 60) &&
         !differs_from_claim_record(entry, claim.provider_identities[claimloops::kSupervisingRecord], x12.guide)) {
         return false;
     }
-    write_person_nm1(x12, claim, entry, "1");
+    write_person_nm1(x12, entry, "1");
     return true;
 }
 
-void REF_2420D(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
-    write_line_provider_references(x12, claim, entry, "REF_2420D", 20, "1G", "", "|EI|SY|");
+void REF_2420D(x12out::Output& x12, const ProviderEntry& entry) {
+    write_line_provider_references(x12, entry, "REF_2420D", 20, "1G", "", "|EI|SY|");
 }
 
 bool NM1_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420E");
-    if (x12.guide.is_dental() || !names_a_person(x12, claim, entry)) return false;
-    if (!claimloops::flag_is_yes(x12, claim, emc::FB0, 61) &&
-        !differs_from_line_rendering(entry, line_rendering_reference(x12, claim), x12.guide)) {
+    if (x12.guide.is_dental() || !names_a_person(x12, entry)) return false;
+    if (!claimloops::flag_is_yes(claim, emc::FB0, 61) &&
+        !differs_from_line_rendering(entry, line_rendering_reference(claim), x12.guide)) {
         return false;
     }
-    write_person_nm1(x12, claim, entry, "1");
+    write_person_nm1(x12, entry, "1");
     // The contact name of the PER that follows: "first last", or the name alone.
     professional::LineLoopState& line = claim.line_loops;
     if (!entry.first_name.empty()) {
@@ -173,18 +172,18 @@ bool NM1_2420E(x12out::Output& x12, professional::ClaimState& claim, const Provi
     return true;
 }
 
-void N3_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void N3_2420E(x12out::Output& x12, const ProviderEntry& entry) {
     x12out::Output::trace_label("N3_2420E");
-    write_n3(x12, claim, entry);
+    write_n3(x12, entry);
 }
 
-void N4_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void N4_2420E(x12out::Output& x12, const ProviderEntry& entry) {
     x12out::Output::trace_label("N4_2420E");
-    write_n4(x12, claim, entry);
+    write_n4(x12, entry);
 }
 
-void REF_2420E(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
-    write_line_provider_references(x12, claim, entry, "REF_2420E", 20, "1G", "", "|EI|SY|");
+void REF_2420E(x12out::Output& x12, const ProviderEntry& entry) {
+    write_line_provider_references(x12, entry, "REF_2420E", 20, "1G", "", "|EI|SY|");
 }
 
 void PER_2420E(x12out::Output& x12, professional::ClaimState& claim) {
@@ -205,22 +204,21 @@ void PER_2420E(x12out::Output& x12, professional::ClaimState& claim) {
 
 bool NM1_2420F(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420F");
-    if (x12.guide.is_dental() || !names_a_person(x12, claim, entry)) return false;
+    if (x12.guide.is_dental() || !names_a_person(x12, entry)) return false;
     bool first = entry.role_key == "REFL";
-    if (!claimloops::flag_is_yes(x12, claim, emc::FB0, first ? 62 : 63)) {
-        if (x12.guide.is_4010() &&
-            !differs_from_line_rendering(entry, line_rendering_reference(x12, claim), x12.guide)) {
+    if (!claimloops::flag_is_yes(claim, emc::FB0, first ? 62 : 63)) {
+        if (x12.guide.is_4010() && !differs_from_line_rendering(entry, line_rendering_reference(claim), x12.guide)) {
             return false;
         }
         const emc::ProviderIdentity& claim_record =
             claim.provider_identities[first ? claimloops::kReferringRecord : claimloops::kSecondReferringRecord];
         if (!differs_from_claim_record(entry, claim_record, x12.guide)) return false;
     }
-    write_person_nm1(x12, claim, entry, entry.entity_type.view());
+    write_person_nm1(x12, entry, entry.entity_type.view());
     return true;
 }
 
-void PRV_2420F(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
+void PRV_2420F(x12out::Output& x12, const ProviderEntry& entry) {
     if (!x12.guide.is_4010()) return;
     for (const ProviderEntry::Identifier& slot : entry.secondaries) {
         if (slot.identifier.empty()) return;
@@ -235,8 +233,8 @@ void PRV_2420F(x12out::Output& x12, professional::ClaimState& claim, const Provi
     }
 }
 
-void REF_2420F(x12out::Output& x12, professional::ClaimState& claim, const ProviderEntry& entry) {
-    write_line_provider_references(x12, claim, entry, "REF_2420F", 20, "1G", "|ZZ|PXC|", "|EI|SY|");
+void REF_2420F(x12out::Output& x12, const ProviderEntry& entry) {
+    write_line_provider_references(x12, entry, "REF_2420F", 20, "1G", "|ZZ|PXC|", "|EI|SY|");
 }
 
 }  // namespace lineloops

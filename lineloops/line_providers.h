@@ -22,25 +22,25 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim);
 // The provider the line's providers are compared with: the line's own rendering provider
 // as 2420A wrote it, else the claim's (record 4), else the billing provider (record 0)
 // when the claim reports no rendering provider.
-const emc::ProviderIdentity& line_rendering_reference(const x12out::Output& x12, const professional::ClaimState& claim);
+const emc::ProviderIdentity& line_rendering_reference(const professional::ClaimState& claim);
 
 bool NM1_2420B(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void REF_2420B(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void REF_2420B(x12out::Output& x12, const professional::ProviderEntry& entry);
 bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void N3_2420C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void N4_2420C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void REF_2420C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void N3_2420C(x12out::Output& x12, const professional::ProviderEntry& entry);
+void N4_2420C(x12out::Output& x12, const professional::ProviderEntry& entry);
+void REF_2420C(x12out::Output& x12, const professional::ProviderEntry& entry);
 bool NM1_2420D(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void REF_2420D(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void REF_2420D(x12out::Output& x12, const professional::ProviderEntry& entry);
 bool NM1_2420E(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void N3_2420E(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void N4_2420E(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void REF_2420E(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void N3_2420E(x12out::Output& x12, const professional::ProviderEntry& entry);
+void N4_2420E(x12out::Output& x12, const professional::ProviderEntry& entry);
+void REF_2420E(x12out::Output& x12, const professional::ProviderEntry& entry);
 void PER_2420E(x12out::Output& x12, professional::ClaimState& claim);
 // "REFL" (compared with record 2) or "RF2L" (record 3).
 bool NM1_2420F(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void PRV_2420F(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
-void REF_2420F(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
+void PRV_2420F(x12out::Output& x12, const professional::ProviderEntry& entry);
+void REF_2420F(x12out::Output& x12, const professional::ProviderEntry& entry);
 // Ambulance pick-up and drop-off locations of the line, where they differ from the claim's.
 bool NM1_2420G(x12out::Output& x12, professional::ClaimState& claim);
 void N3_N4_2420G(x12out::Output& x12, professional::ClaimState& claim);

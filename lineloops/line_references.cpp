@@ -16,7 +16,7 @@ enum class Writer { kPlain, kWithPayerReference };
 
 // Whether the line has JAN records, that is, rows in its secondary ID table: the searches
 // of an empty table are skipped.
-bool line_has_identifiers(const x12out::Output& x12, const professional::ClaimState& claim) {
+bool line_has_identifiers(const professional::ClaimState& claim) {
     return claim.records.first_child(claim.records.cursor(emc::FA0), emc::JAN) != 0;
 }
 
@@ -27,14 +27,13 @@ template <typename Keep>
 int write_line_id_rows(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int limit,
                        Writer writer, Keep keep) {
     const SecondaryIdTable& ids = claim.line_secondary_ids;
-    if (!line_has_identifiers(x12, claim)) return 0;
+    if (!line_has_identifiers(claim)) return 0;
     int written = 0;
     for (int row = ids.find(qualifier, {}); row >= 0 && written < limit; row = ids.find(qualifier, {}, row + 1)) {
         const SecondaryIdTable::Row& id = ids.row(row);
         if (!keep(id)) continue;
-        bool wrote = writer == Writer::kWithPayerReference
-                         ? claimloops::REF_2300_ID(x12, claim, qualifier, id)
-                         : claimloops::REF_2300(x12, claim, qualifier, id.identifier.view());
+        bool wrote = writer == Writer::kWithPayerReference ? claimloops::REF_2300_ID(x12, qualifier, id)
+                                                           : claimloops::REF_2300(x12, qualifier, id.identifier.view());
         if (wrote) ++written;
     }
     return written;
@@ -42,10 +41,10 @@ int write_line_id_rows(x12out::Output& x12, professional::ClaimState& claim, std
 
 // The first row of the line table with the qualifier, with the plain REF writer.
 bool write_first_line_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier) {
-    if (!line_has_identifiers(x12, claim)) return false;
+    if (!line_has_identifiers(claim)) return false;
     int row = claim.line_secondary_ids.find(qualifier, {});
     if (row < 0) return false;
-    return claimloops::REF_2300(x12, claim, qualifier, claim.line_secondary_ids.row(row).identifier.view());
+    return claimloops::REF_2300(x12, qualifier, claim.line_secondary_ids.row(row).identifier.view());
 }
 
 // A reference the line writes only when it is not the one the claim wrote, unless forced.
@@ -55,17 +54,16 @@ void repeated_reference(x12out::Output& x12, professional::ClaimState& claim, st
                         int repeat_flag_field, emc::FieldValue& value) {
     claim.field(type, 0, field, value);
     if (value.empty()) return;
-    if (value.view() == claim_value.view() && !always &&
-        !claimloops::flag_is_yes(x12, claim, emc::FB0, repeat_flag_field)) {
+    if (value.view() == claim_value.view() && !always && !claimloops::flag_is_yes(claim, emc::FB0, repeat_flag_field)) {
         return;
     }
-    claimloops::REF_2300(x12, claim, qualifier, value.view());
+    claimloops::REF_2300(x12, qualifier, value.view());
 }
 
 void amount(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field,
             emc::FieldValue& value) {
     claim.field(type, 0, field, value);
-    claimloops::AMT_2300(x12, claim, qualifier, emc::signed_number_to_decimal(value.view(), 2));
+    claimloops::AMT_2300(x12, qualifier, emc::signed_number_to_decimal(value.view(), 2));
 }
 
 }  // namespace
@@ -83,7 +81,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     auto not_at_claim_level = [&](std::string_view qualifier, int repeat_flag_field) {
         return [&x12, &claim, qualifier, repeat_flag_field](const SecondaryIdTable::Row& row) {
             return claim.claim_secondary_ids.find(qualifier, row.identifier.view()) < 0 ||
-                   claimloops::flag_is_yes(x12, claim, emc::FB0, repeat_flag_field);
+                   claimloops::flag_is_yes(claim, emc::FB0, repeat_flag_field);
         };
     };
     int provider_references =
@@ -100,8 +98,8 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     if (mode.is_4010()) {
         write_line_id_rows(x12, claim, "1S", 4, Writer::kPlain, every_row);
         claim.field(emc::GX0, 0, 14, value);
-        claimloops::REF_2300(x12, claim, "TP", emc::skip_leading_zeros(value.view()));
-        if (line_has_identifiers(x12, claim) && claim.line_secondary_ids.find("OZ", {}) >= 0) {
+        claimloops::REF_2300(x12, "TP", emc::skip_leading_zeros(value.view()));
+        if (line_has_identifiers(claim) && claim.line_secondary_ids.find("OZ", {}) >= 0) {
             write_first_line_reference(x12, claim, "OZ");
         } else {
             write_first_line_reference(x12, claim, "VP");
@@ -111,7 +109,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     amount(x12, claim, "T", emc::FB0, 72, value);
     if (mode.is_4010()) {
         claim.field(emc::FC0, 0, 6, value);
-        claimloops::AMT_2300(x12, claim, "AAE",
+        claimloops::AMT_2300(x12, "AAE",
                              value.at(0) == 'Z' ? std::string("Z") : emc::signed_number_to_decimal(value.view(), 2));
     }
     amount(x12, claim, "F4", emc::FB0, 73, value);

@@ -51,8 +51,8 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
 }
 
 // "Y" when the field begins with the character, else empty.
-std::string_view indicator(x12out::Output& x12, professional::ClaimState& claim, int type, int field, char yes,
-                           std::string_view written, emc::FieldValue& value) {
+std::string_view indicator(professional::ClaimState& claim, int type, int field, char yes, std::string_view written,
+                           emc::FieldValue& value) {
     claim.field(type, 0, field, value);
     return value.at(0) == yes ? written : std::string_view();
 }
@@ -105,13 +105,13 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(value.view());
     claimloops::append_diagnosis_pointers(x12, claim);             // SV107
     seg.empty_element();                                           // SV108
-    seg.element(indicator(x12, claim, emc::FA0, 20, 'Y', "Y", value));  // SV109 emergency
+    seg.element(indicator(claim, emc::FA0, 20, 'Y', "Y", value));  // SV109 emergency
     seg.empty_element();                                           // SV110
-    seg.element(indicator(x12, claim, emc::FB0, 22, 'Y', "Y", value));  // SV111 EPSDT
-    seg.element(indicator(x12, claim, emc::FB0, 23, 'Y', "Y", value));  // SV112 family planning
+    seg.element(indicator(claim, emc::FB0, 22, 'Y', "Y", value));  // SV111 EPSDT
+    seg.element(indicator(claim, emc::FB0, 23, 'Y', "Y", value));  // SV112 family planning
     seg.empty_element();                                           // SV113
     seg.empty_element();                                           // SV114
-    seg.element(indicator(x12, claim, emc::FB0, 21, '0', "0", value));  // SV115 copay status
+    seg.element(indicator(claim, emc::FB0, 21, '0', "0", value));  // SV115 copay status
     x12.emit(1, 0);
 }
 

@@ -74,7 +74,7 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
         int entry = line.line_providers.find("RNDL");
         differs = entry >= 0 && has_secondary_identifier(line.line_providers.entry(entry));
     }
-    if (!differs && !claimloops::flag_is_yes(x12, claim, emc::FA0, 81)) return false;
+    if (!differs && !claimloops::flag_is_yes(claim, emc::FA0, 81)) return false;
     line.line_rendering_written = true;
 
     x12out::SegmentBuffer& seg = x12.segment;
@@ -141,7 +141,7 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
     };
 
     claimloops::for_each_rendering_identifier(
-        x12, claim, [&](claimloops::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
+        claim, [&](claimloops::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
             if (identifier.empty()) return true;
             emc::BoundedText<3> qualifier(read);
             if (step == claimloops::RenderingIdentifierStep::kTaxIdentifier) {
@@ -168,8 +168,7 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
     }
 }
 
-const emc::ProviderIdentity& line_rendering_reference(const x12out::Output& x12,
-                                                      const professional::ClaimState& claim) {
+const emc::ProviderIdentity& line_rendering_reference(const professional::ClaimState& claim) {
     const professional::LineLoopState& line = claim.line_loops;
     if (!line.discrete_rendering_found) return claim.provider_identities[0];
     if (!line.line_rendering_written) return claim.provider_identities[claimloops::kRenderingRecord];

@@ -22,8 +22,7 @@ void PWK_2400(x12out::Output& x12, professional::ClaimState& claim);
 // only the dental date qualifiers are written (other dates are left as they are); a zero
 // date of the format is emptied in the caller's text and, like a short date, writes
 // nothing. Returns whether the segment was written.
-bool DTP_2400(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, std::string_view format,
-              std::string_view& date);
+bool DTP_2400(x12out::Output& x12, std::string_view qualifier, std::string_view format, std::string_view& date);
 // The line dates in their order, each compared with the claim where the claim wrote it.
 void write_line_dates(x12out::Output& x12, professional::ClaimState& claim);
 

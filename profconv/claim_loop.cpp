@@ -101,7 +101,7 @@ void write_claim_body(x12out::Output& x12, professional::ClaimState& claim) {
 }
 
 // Breaks the claim's own records ask for, acted upon before the next claim.
-void record_break_requests(x12out::Output& x12, professional::ClaimState& claim) {
+void record_break_requests(professional::ClaimState& claim) {
     claim.breaks.clear();
     emc::FieldValue new_interchange, new_group, new_group_per_batch, trailer;
     claim.field(emc::AA0, 0, 41, new_interchange);
@@ -129,7 +129,7 @@ void convert_claim(x12out::Output& x12, professional::ClaimState& claim, Envelop
     x12out::open_envelopes(x12, headers);
     open_header_loops(x12, claim);
     write_claim_body(x12, claim);
-    record_break_requests(x12, claim);
+    record_break_requests(claim);
 }
 
 }  // namespace profconv
