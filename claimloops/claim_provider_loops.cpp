@@ -22,12 +22,13 @@ void referring_provider_loop(x12out::Output& x12, professional::ClaimState& clai
 
 }  // namespace
 
-void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& claim) {
+void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& claim,
+                                const professional::DiscreteRendering& rendering) {
     const x12out::Guide& mode = x12.guide;
     if (!flag_is_yes(claim, emc::CA0, 57)) referring_provider_loop(x12, claim, "REFC");
     if (!flag_is_yes(claim, emc::CA0, 58)) referring_provider_loop(x12, claim, "RF2C");
 
-    if (NM1_2310B(x12, claim)) {
+    if (NM1_2310B(x12, claim, rendering)) {
         PRV_2310B(x12, claim);
         REF_2310B(x12, claim);
     }

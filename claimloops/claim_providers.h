@@ -24,9 +24,9 @@ bool NM1_2310A(x12out::Output& x12, professional::ClaimState& claim, const profe
 void PRV_2310A(x12out::Output& x12, const professional::ProviderEntry& entry);
 void REF_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);
 
-// 2310B from the line the rendering search found (claim.line_loops); the FA0 cursor is left
+// 2310B from the line the rendering search found (passed in); the FA0 cursor is left
 // on that line.
-bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim);
+bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const professional::DiscreteRendering& rendering);
 void PRV_2310B(x12out::Output& x12, professional::ClaimState& claim);
 void REF_2310B(x12out::Output& x12, professional::ClaimState& claim);
 
@@ -52,7 +52,8 @@ void REF_2310E(x12out::Output& x12, professional::ClaimState& claim, const profe
 void write_ambulance_pick_up_loop(x12out::Output& x12, professional::ClaimState& claim);
 void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState& claim);
 
-// All 2310 loops in their order. The rendering search (claim.line_loops) must have run.
-void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& claim);
+// All 2310 loops in their order, with the rendering search's result.
+void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& claim,
+                                const professional::DiscreteRendering& rendering);
 
 }  // namespace claimloops

@@ -10,11 +10,10 @@
 
 namespace claimloops {
 
-bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim) {
+bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const professional::DiscreteRendering& rendering) {
     x12out::Output::trace_label("NM1_2310B");
-    const professional::LineLoopState& search = claim.line_loops;
-    if (!search.discrete_rendering_found || flag_is_yes(claim, emc::BA0, 54)) return false;
-    claim.records.move_cursor(emc::FA0, search.discrete_rendering_row);
+    if (!rendering.found || flag_is_yes(claim, emc::BA0, 54)) return false;
+    claim.records.move_cursor(emc::FA0, rendering.row);
 
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue organisation, last, first, middle, suffix, npi, tax_id, tax_type;

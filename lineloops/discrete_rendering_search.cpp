@@ -26,12 +26,9 @@ void trace_exit(const char* reason) {
 
 }  // namespace
 
-void FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& claim) {
+professional::DiscreteRendering FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("FindFirstDiscreteRendering");
-    professional::LineLoopState& search = claim.line_loops;
     const professional::BillingProviderState& kept = claim.billing_provider;
-    search.discrete_rendering_found = false;
-    search.discrete_rendering_row = 0;
 
     for (int line = claim.records.move_cursor(emc::FA0, emc::ClaimTable::kFirst); line != 0;
          line = claim.records.move_cursor(emc::FA0, emc::ClaimTable::kNext)) {
@@ -55,14 +52,13 @@ void FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& c
             if (same_provider_name(line_nm1, kept.billing_nm1.view())) continue;
             reason = "Render not Billing";
         }
-        search.discrete_rendering_found = true;
-        search.discrete_rendering_row = line;
         x12.segment.clear();
         trace_exit(reason);
-        return;
+        return {true, line};
     }
     x12.segment.clear();
     trace_exit("No Rendering");
+    return {};
 }
 
 }  // namespace lineloops

@@ -24,7 +24,7 @@ void referring_provider_loop(x12out::Output& x12, professional::ClaimState& clai
 }  // namespace
 
 void write_line_provider_loops(x12out::Output& x12, professional::ClaimState& claim) {
-    if (claim.line_loops.discrete_rendering_found && NM1_2420A(x12, claim, true)) {
+    if (claim.line_loops.discrete_rendering.found && NM1_2420A(x12, claim, true)) {
         PRV_2420A(x12, claim);
         REF_2420A(x12, claim);
     }

@@ -8,10 +8,9 @@
 
 namespace lineloops {
 
-// Sets claim.line_loops.discrete_rendering_found and _row: the first line whose rendering
-// provider is forced (FA0 field 81 "Y") or is neither the billing nor the pay-to
-// provider. Moves the FA0 cursor; leaves the segment buffer empty.
-void FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& claim);
+// The first line whose rendering provider is forced (FA0 field 81 "Y") or is neither the
+// billing nor the pay-to provider. Moves the FA0 cursor; leaves the segment buffer empty.
+professional::DiscreteRendering FindFirstDiscreteRendering(x12out::Output& x12, professional::ClaimState& claim);
 
 // NM1 2420A of the current line. Fills the line rendering record and its written flag;
 // with emit off the segment stays in the segment buffer. Returns the written flag.

@@ -170,7 +170,7 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
 
 const emc::ProviderIdentity& line_rendering_reference(const professional::ClaimState& claim) {
     const professional::LineLoopState& line = claim.line_loops;
-    if (!line.discrete_rendering_found) return claim.provider_identities[0];
+    if (!line.discrete_rendering.found) return claim.provider_identities[0];
     if (!line.line_rendering_written) return claim.provider_identities[claimloops::kRenderingRecord];
     return line.line_rendering;
 }

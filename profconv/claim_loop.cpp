@@ -78,8 +78,10 @@ void write_claim_body(x12out::Output& x12, professional::ClaimState& claim) {
     claimloops::write_claim_information_rest(x12, claim);
     x12.loop = LoopLevel::k2310;
     // The search over the lines whose result the claim's rendering provider loop reports.
-    lineloops::FindFirstDiscreteRendering(x12, claim);
-    claimloops::write_claim_provider_loops(x12, claim);
+    professional::DiscreteRendering rendering = lineloops::FindFirstDiscreteRendering(x12, claim);
+    claimloops::write_claim_provider_loops(x12, claim, rendering);
+    // The line providers compare with what the claim level reported.
+    claim.line_loops.discrete_rendering = rendering;
 
     // Other subscribers: every DA0 up to the first one whose field 4 is empty.
     x12.loop = LoopLevel::k2320;

@@ -26,10 +26,17 @@ struct AmbulanceLocation {
     void clear() { *this = AmbulanceLocation{}; }
 };
 
+// The first service line whose rendering provider the claim level reports, as the rendering
+// search found it.
+struct DiscreteRendering {
+    bool found = false;
+    int row = 0;  // the FA0 row of that line
+};
+
 struct LineLoopState {
-    // Claim level, set before the first line.
-    bool discrete_rendering_found = false;  // a line's rendering provider is reported at claim level
-    int discrete_rendering_row = 0;         // the FA0 row of that line
+    // Claim level, set before the first line: the rendering search's result, which the line
+    // providers compare with.
+    DiscreteRendering discrete_rendering;
     AmbulanceLocation claim_pick_up;
     AmbulanceLocation claim_drop_off;
     emc::BoundedText<1> purchased_service_entity_type;
