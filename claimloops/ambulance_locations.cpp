@@ -1,11 +1,11 @@
 // Loops 2310E and 2310F under 5010: the ambulance pick-up and drop-off locations of the
 // claim's first GA0 records that give them. What they write is kept for the line loops,
 // which repeat a location only where a line's differs.
-#include "claimloops/address_segments.h"
 #include "claimloops/claim_providers.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
+#include "professional/yes_flags.h"
+#include "segments/address_segments.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -31,17 +31,17 @@ void write_location_address(x12out::Output& x12, professional::ClaimState& claim
     claim.field(emc::GA0, 0, fields.country, country);
 
     x12out::Output::trace_label(n3_label);
-    append_n3(x12.segment, line_1.view(), line_2.view());
+    segments::append_n3(x12.segment, line_1.view(), line_2.view());
     if (x12.emit(1, 4)) {
         kept.address_1 = line_1.view().substr(0, 55);
         kept.address_2 = line_2.view().substr(0, 55);
     }
     x12out::Output::trace_label(n4_label);
-    append_n4(x12.segment, city.view(), state.view(), postal_code.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), postal_code.view(), country.view());
     if (x12.emit(1, 4)) {
         kept.city = city.view().substr(0, 30);
         kept.state = state.view().substr(0, 2);
-        kept.postal_code = n4_zip_code(postal_code.view()).substr(0, 11);
+        kept.postal_code = segments::n4_zip_code(postal_code.view()).substr(0, 11);
         kept.country = country.view().substr(0, 3);
     }
 }
@@ -60,7 +60,7 @@ void write_ambulance_pick_up_loop(x12out::Output& x12, professional::ClaimState&
     location.clear();
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     location.row = first_location_record(claim, kPickUpAddress.line_1);
-    if (location.row == 0 || flag_is_yes(claim, emc::CA0, 61)) return;
+    if (location.row == 0 || professional::flag_is_yes(claim, emc::CA0, 61)) return;
     x12out::Output::trace_label("NM1_2310E_AMB");
     x12.segment.begin("NM1");
     x12.segment.element("PW");
@@ -74,7 +74,7 @@ void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState
     location.clear();
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     location.row = first_location_record(claim, kDropOffAddress.line_1);
-    if (location.row == 0 || flag_is_yes(claim, emc::CA0, 62)) return;
+    if (location.row == 0 || professional::flag_is_yes(claim, emc::CA0, 62)) return;
     emc::FieldValue name;
     claim.field(emc::GA0, 0, 33, name);
     x12out::Output::trace_label("NM1_2310F_AMB");

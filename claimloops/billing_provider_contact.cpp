@@ -1,9 +1,9 @@
 // The billing provider contact.
 #include "claimloops/billing_provider_contact.h"
 
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
 #include "segments/contact_segment.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
@@ -35,7 +35,7 @@ void PER_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue contact_field, always, submitter_contact;
     claim.field(emc::BA0, 0, 29, contact_field);
     std::string_view contact_name = contact_field.view();
-    if (is_blank(contact_name)) contact_name = claim.billing_provider.display_name.view();
+    if (segments::is_blank(contact_name)) contact_name = claim.billing_provider.display_name.view();
     claim.field(emc::BA0, 0, 55, always);
     claim.field(emc::AA0, 0, 13, submitter_contact);
     if (always.view() != "Y" && !contact_name.empty() && contact_name == submitter_contact.view()) return;

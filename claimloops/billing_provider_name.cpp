@@ -4,10 +4,10 @@
 #include <cstring>
 #include <type_traits>
 
-#include "claimloops/address_segments.h"
-#include "claimloops/name_elements.h"
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/name_elements.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
@@ -25,7 +25,7 @@ struct BillingName {
     explicit BillingName(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::BA0, 0, 58, last_name);
         claim.field(emc::BA0, 0, 59, first_name);
-        person = !is_blank(last_name.view()) && !is_blank(first_name.view());
+        person = !segments::is_blank(last_name.view()) && !segments::is_blank(first_name.view());
         if (person) {
             claim.field(emc::BA0, 0, 60, middle_name);
             claim.field(emc::BA0, 0, 61, suffix);
@@ -33,7 +33,7 @@ struct BillingName {
             claim.field(emc::BA0, 0, 57, organisation);
         }
         claim.field(emc::BA0, 0, 49, identifier);
-        if (!is_blank(identifier.view())) {
+        if (!segments::is_blank(identifier.view())) {
             qualifier = "XX";
         } else if (x12.guide.is_4010()) {
             emc::FieldValue tax_id_type;
@@ -41,7 +41,7 @@ struct BillingName {
             qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
             claim.field(emc::BA0, 0, 35, identifier);
             // NM108 and NM109 go together: no qualifier without an identifier.
-            if (is_blank(identifier.view())) qualifier = {};
+            if (segments::is_blank(identifier.view())) qualifier = {};
         } else {
             identifier.clear();  // 5010 without national provider identifier
         }
@@ -56,11 +56,11 @@ void assemble_name(x12out::Output& x12, const BillingName& billing) {
     seg.element("85");
     if (billing.person) {
         seg.element("1");
-        append_person_name_elements(seg, x12.guide, billing.last_name.view(), billing.first_name.view(),
-                                    billing.middle_name.view(), billing.suffix.view());
+        segments::append_person_name_elements(seg, x12.guide, billing.last_name.view(), billing.first_name.view(),
+                                              billing.middle_name.view(), billing.suffix.view());
     } else {
         seg.element("2");
-        append_organisation_name_elements(seg, x12.guide, billing.organisation.view());
+        segments::append_organisation_name_elements(seg, x12.guide, billing.organisation.view());
     }
     seg.element(billing.qualifier);
     seg.element(billing.written_identifier());
@@ -105,7 +105,7 @@ void NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
 void assemble_N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
     claim.field(emc::BA1, 0, 36, line1);
-    bool from_pay_to = is_blank(line1.view());
+    bool from_pay_to = segments::is_blank(line1.view());
     if (from_pay_to) {
         claim.field(emc::BA1, 0, 39, line1);
         claim.field(emc::BA1, 0, 40, line2);
@@ -113,7 +113,7 @@ void assemble_N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::BA1, 0, 37, line2);
     }
     claim.billing_provider.address_from_pay_to = from_pay_to;
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
 }
 
 void N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
@@ -129,7 +129,7 @@ void assemble_N4_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::BA1, 0, pay_to ? 16 : 10, state);
     claim.field(emc::BA1, 0, pay_to ? 17 : 11, zip);
     claim.field(emc::BA1, 0, pay_to ? 29 : 28, country);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 
 void N4_2010AA(x12out::Output& x12, professional::ClaimState& claim) {

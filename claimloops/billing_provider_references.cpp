@@ -1,9 +1,9 @@
 // The billing provider references under each guide.
 #include "claimloops/billing_provider_references.h"
 
-#include "claimloops/identity_records.h"
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "segments/identity_records.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
@@ -30,7 +30,7 @@ bool write_tax_identifier(x12out::Output& x12, professional::ClaimState& claim, 
     std::string_view value = emc::cut_and_trim(tax_id.view(), width);
     if (value.empty() || tax_id.view() == record.primary_identifier.view()) return false;
     claim.field(emc::BA0, 0, 8, tax_id_type);
-    return write_reference(x12, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
+    return segments::write_reference(x12, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
 bool write_step(x12out::Output& x12, professional::ClaimState& claim, const ReferenceStep& step,
@@ -41,12 +41,12 @@ bool write_step(x12out::Output& x12, professional::ClaimState& claim, const Refe
     if (value.empty()) return false;
     claim.field(emc::BA0, 0, step.qualifier_field, qualifier);
     std::string_view code = qualifier.view();
-    if (is_blank(code)) {
+    if (segments::is_blank(code)) {
         if (step.default_qualifier == nullptr) return false;
         code = step.default_qualifier;
     }
-    if (is_primary_qualifier(code)) return false;
-    return write_reference(x12, code, value, 0, record);
+    if (segments::is_primary_qualifier(code)) return false;
+    return segments::write_reference(x12, code, value, 0, record);
 }
 
 void write_references_4010(x12out::Output& x12, professional::ClaimState& claim, emc::ProviderIdentity& record) {
@@ -64,7 +64,7 @@ void write_references_4010(x12out::Output& x12, professional::ClaimState& claim,
     if (written >= kMaxReferences4010 || x12.guide.is_dental()) return;
     emc::FieldValue upin;
     claim.field(emc::BA0, 0, 10, upin);
-    write_reference(x12, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
+    segments::write_reference(x12, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
 }
 
 // The identifier of the first of BA0 fields 44 and 46 whose qualifier (45, 47) equals
@@ -86,19 +86,19 @@ void write_references_5010(x12out::Output& x12, professional::ClaimState& claim,
 
     emc::FieldValue value;
     claim.field(emc::BA0, 0, 10, value);
-    if (is_blank(value.view())) identifier_with_qualifier(claim, "1G", value);
-    write_reference(x12, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
+    if (segments::is_blank(value.view())) identifier_with_qualifier(claim, "1G", value);
+    segments::write_reference(x12, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 
     identifier_with_qualifier(claim, "0B", value);
-    write_reference(x12, "0B", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
+    segments::write_reference(x12, "0B", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 
     emc::FieldValue qualifier;
     for (auto [identifier_field, qualifier_field] : {std::pair{62, 63}, std::pair{64, 65}}) {
         claim.field(emc::BA0, 0, identifier_field, value);
         claim.field(emc::BA0, 0, qualifier_field, qualifier);
-        if (is_blank(value.view())) continue;
+        if (segments::is_blank(value.view())) continue;
         if (qualifier.view() == "G2" || qualifier.view() == "LU") {
-            append_secondary_identifier(record, qualifier.view(), value.view());
+            segments::append_secondary_identifier(record, qualifier.view(), value.view());
         }
     }
 }

@@ -1,10 +1,10 @@
 // CR1, CR2 and the CRC segments of loop 2300.
 #include "claimloops/claim_conditions.h"
 
-#include "claimloops/field_tests.h"
-#include "claimloops/record_search.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
+#include "professional/record_search.h"
+#include "professional/yes_flags.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -15,7 +15,7 @@ namespace {
 void read_line_record(professional::ClaimState& claim, int type, int row, int field, emc::FieldValue& out) {
     int kept_line = claim.records.cursor(emc::FA0);
     claim.field(type, claim.records.parent_row(row), field, out);
-    restore_cursor(claim.records, emc::FA0, kept_line);
+    professional::restore_cursor(claim.records, emc::FA0, kept_line);
 }
 
 // CR106: a final ".0" removed, an empty distance "0", leading zeros removed.
@@ -58,14 +58,14 @@ void CR1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR1_2300");
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    int ambulance = find_first_nonblank(claim, emc::GA0, 15, value);
+    int ambulance = professional::find_first_nonblank(claim, emc::GA0, 15, value);
     claim.claim_level.ambulance_row = ambulance;
-    if (ambulance == 0 || flag_begins_with_yes(claim, emc::CA0, 46)) return;
+    if (ambulance == 0 || professional::flag_begins_with_yes(claim, emc::CA0, 46)) return;
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR1");
     read_line_record(claim, emc::GA0, ambulance, 5, value);
-    if (!is_blank(value.view())) {
+    if (!segments::is_blank(value.view())) {
         seg.element("LB");
         seg.element(value.view(), 10);
     } else {
@@ -99,11 +99,11 @@ void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
          row = claim.records.next_row_of_type(row)) {
         for (int field : {11, 14, 15}) {
             read_line_record(claim, emc::GC0, row, field, value);
-            if (!is_blank(value.view())) spinal = row;
+            if (!segments::is_blank(value.view())) spinal = row;
         }
     }
     claim.claim_level.spinal_row = spinal;
-    if (spinal == 0 || flag_begins_with_yes(claim, emc::CA0, 47)) return;
+    if (spinal == 0 || professional::flag_begins_with_yes(claim, emc::CA0, 47)) return;
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR2");
@@ -123,7 +123,7 @@ void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CRC_2300_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2300_AMB ");
-    if (x12.guide.is_dental() || flag_begins_with_yes(claim, emc::CA0, 48)) return;
+    if (x12.guide.is_dental() || professional::flag_begins_with_yes(claim, emc::CA0, 48)) return;
     int ambulance = claim.claim_level.ambulance_row;
     if (ambulance == 0) return;
     std::string_view yes_codes[std::size(kAmbulanceConditions)];
@@ -158,7 +158,7 @@ void CRC_2300_screening(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     emc::FieldValue referral, value;
     claim.field(emc::EA0, 0, 58, referral);
-    if (is_blank(referral.view())) return;
+    if (segments::is_blank(referral.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element("ZZ");

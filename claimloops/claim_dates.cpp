@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "claimloops/field_tests.h"
-#include "claimloops/record_search.h"
 #include "emc/field_value.h"
+#include "professional/record_search.h"
+#include "segments/field_tests.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {
@@ -76,8 +76,8 @@ void dated_repeat(x12out::Output& x12, professional::ClaimState& claim, std::str
 // DTP 454: the FB0 field 70 or GC0 field 5 that comes first in the claim table.
 void initial_treatment_date(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line_date, spinal_date;
-    int line_row = find_first_nonblank(claim, emc::FB0, 70, line_date);
-    int spinal_row = find_first_nonblank(claim, emc::GC0, 5, spinal_date);
+    int line_row = professional::find_first_nonblank(claim, emc::FB0, 70, line_date);
+    int spinal_row = professional::find_first_nonblank(claim, emc::GC0, 5, spinal_date);
     std::string_view date;
     if (line_row != 0 && (spinal_row == 0 || line_row < spinal_row)) {
         date = line_date.view();
@@ -97,10 +97,10 @@ void accident_date(x12out::Output& x12, professional::ClaimState& claim) {
                     (employment.at(0) == 'Y' && (mode.is_dental() || !mode.is_4010())) ||
                     (other_accident.at(0) == 'Y' && !mode.is_dental() && mode.is_4010());
     claim.field(emc::EA0, 0, 7, date);
-    if (!accident || is_blank(date.view())) return;
+    if (!accident || segments::is_blank(date.view())) return;
     if (!mode.is_dental() && mode.is_4010()) {
         claim.field(emc::EA0, 0, 11, hour);
-        if (!is_blank(hour.view())) {
+        if (!segments::is_blank(hour.view())) {
             JoinedDate date_hour(date.slice(0, 8), hour.view(), "01");
             DTP_2300(x12, claim, "439", "DT", date_hour.view());
             return;
@@ -117,9 +117,9 @@ void dental_service_period(x12out::Output& x12, professional::ClaimState& claim)
     claim.field(emc::EA0, 0, 62, predetermination);
     if (predetermination.view() == "PB") return;
     claim.field(emc::CA0, 0, 43, start);
-    if (is_blank_or_zero_date(start.view())) return;
+    if (segments::is_blank_or_zero_date(start.view())) return;
     claim.field(emc::CA0, 0, 44, end);
-    if (!is_blank_or_zero_date(end.view()) && end.view() != start.view()) {
+    if (!segments::is_blank_or_zero_date(end.view()) && end.view() != start.view()) {
         JoinedDate period(start.view(), "-", end.view());
         dated_repeat(x12, claim, "472", "RD8", period.view(), repeat.service_date_472);
     } else {
@@ -131,7 +131,8 @@ void disability_dates(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue start, end;
     claim.field(emc::EA0, 0, 18, start);
     claim.field(emc::EA0, 0, 19, end);
-    if (!x12.guide.is_4010() && !is_blank_or_zero_date(start.view()) && !is_blank_or_zero_date(end.view())) {
+    if (!x12.guide.is_4010() && !segments::is_blank_or_zero_date(start.view()) &&
+        !segments::is_blank_or_zero_date(end.view())) {
         JoinedDate period(start.view(), "-", end.view());
         DTP_2300(x12, claim, "314", "RD8", period.view());
     } else {
@@ -149,7 +150,7 @@ void field_date(x12out::Output& x12, professional::ClaimState& claim, std::strin
 void first_nonblank_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type,
                          int field, emc::BoundedText<emc::kRowWidth>& repeat) {
     emc::FieldValue date;
-    find_first_nonblank(claim, type, field, date);
+    professional::find_first_nonblank(claim, type, field, date);
     dated_repeat(x12, claim, qualifier, "D8", date.view(), repeat);
 }
 
@@ -170,7 +171,7 @@ bool DTP_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_
     }
     const DateFormat* known = find_format(format);
     if (format == "TM" && (date == "  00" || date == "00")) date = {};
-    if (known && begins_with(date, known->empty_date)) date = {};
+    if (known && segments::begins_with(date, known->empty_date)) date = {};
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DTP");
@@ -186,21 +187,21 @@ void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("DTP_2300_330");
     emc::FieldValue referring, value;
     claim.field(emc::EA0, 0, 24, referring);
-    if (is_blank(referring.view()) && claim.claim_secondary_ids.find("9F", {}) < 0) return;
+    if (segments::is_blank(referring.view()) && claim.claim_secondary_ids.find("9F", {}) < 0) return;
 
     // The earliest service date over all lines.
     emc::BoundedText<emc::kRowWidth> earliest;
     int kept_line = claim.records.cursor(emc::FA0);
     for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
         claim.field(emc::FA0, line, 5, value);
-        if (is_blank_or_zero_date(value.view())) continue;
+        if (segments::is_blank_or_zero_date(value.view())) continue;
         if (earliest.empty() || value.view() < earliest.view()) earliest = value.view();
     }
-    restore_cursor(claim.records, emc::FA0, kept_line);
+    professional::restore_cursor(claim.records, emc::FA0, kept_line);
     if (earliest.empty()) {
         for (int field : {48, 7, 16}) {
             claim.field(emc::EA0, 0, field, value);
-            if (!is_blank_or_zero_date(value.view())) {
+            if (!segments::is_blank_or_zero_date(value.view())) {
                 earliest = value.view();
                 break;
             }
@@ -229,7 +230,7 @@ void write_claim_dates(x12out::Output& x12, professional::ClaimState& claim) {
     if (mode.is_dental() && mode.is_4010()) DTP_2300_330(x12, claim);
 
     claim.field(emc::EA0, 0, 48, value);
-    if (is_blank_or_zero_date(value.view())) find_first_nonblank(claim, emc::FB0, 50, value);
+    if (segments::is_blank_or_zero_date(value.view())) professional::find_first_nonblank(claim, emc::FB0, 50, value);
     dated_repeat(x12, claim, "304", "D8", value.view(), repeat.last_seen_304);
 
     claim.field(emc::EA0, 0, 6, kind);

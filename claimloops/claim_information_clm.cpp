@@ -1,8 +1,7 @@
 // CLM: the claim's identification, charge, place of service and indicators.
 #include "claimloops/claim_information.h"
-
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
+#include "segments/field_tests.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {
@@ -20,7 +19,7 @@ void append_facility_composite(x12out::Output& x12, professional::ClaimState& cl
     seg.component_separator();
     if (!x12.guide.is_4010()) seg.raw("B");
     seg.component_separator();
-    seg.raw(is_blank(frequency.view()) ? std::string_view("1") : frequency.view());
+    seg.raw(segments::is_blank(frequency.view()) ? std::string_view("1") : frequency.view());
     seg.element_separator();
 }
 
@@ -81,11 +80,11 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("CLM");
 
     claim.field(emc::CA0, 0, 41, value);
-    if (is_blank(value.view())) claim.field(emc::CA0, 0, 3, value);
+    if (segments::is_blank(value.view())) claim.field(emc::CA0, 0, 3, value);
     seg.element(value.view(), 38);
 
     claim.field(emc::XA0, 0, 24, value);
-    if (is_blank(value.view())) claim.field(emc::XA0, 0, 12, value);
+    if (segments::is_blank(value.view())) claim.field(emc::XA0, 0, 12, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
     seg.empty_element();
     seg.empty_element();
@@ -103,7 +102,7 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(value.view());
 
     claim.field(emc::EA0, 0, 13, value);
-    if (is_blank(value.slice(0, 1))) {
+    if (segments::is_blank(value.slice(0, 1))) {
         seg.element(mode.is_4010() ? "N" : "Y");
     } else {
         seg.element(value.slice(0, 1));
@@ -123,7 +122,7 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
         seg.element(value.view());
     } else {
         seg.empty_element();
-        claim.claim_level.special_program_flag = !is_blank(value.view());
+        claim.claim_level.special_program_flag = !segments::is_blank(value.view());
     }
 
     for (int element = 13; element <= 18; ++element) seg.empty_element();

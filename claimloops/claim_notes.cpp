@@ -1,7 +1,7 @@
 // K3 file information and NTE claim notes of loop 2300.
 #include "claimloops/claim_information.h"
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -50,9 +50,9 @@ void NTE_2300(x12out::Output& x12, professional::ClaimState& claim) {
 
     emc::FieldValue note, qualifier;
     claim.field(emc::EAH, emc::ClaimTable::kFirst, 4, note);
-    if (!is_blank(note.view())) {
+    if (!segments::is_blank(note.view())) {
         claim.field(emc::EAH, 0, 5, qualifier);
-        std::string_view reference = is_blank(qualifier.view()) ? std::string_view("ADD") : qualifier.view();
+        std::string_view reference = segments::is_blank(qualifier.view()) ? std::string_view("ADD") : qualifier.view();
         std::string_view text = note.view();
         if (!mode.is_dental())
             text = text.substr(0, 80);

@@ -4,20 +4,10 @@
 #pragma once
 
 #include "professional/claim_state.h"
+#include "professional/provider_identities.h"
 #include "professional/provider_table.h"
 
 namespace claimloops {
-
-// Identity records of the claim-level providers.
-inline constexpr size_t kReferringRecord = 2;
-inline constexpr size_t kSecondReferringRecord = 3;
-inline constexpr size_t kRenderingRecord = 4;
-inline constexpr size_t kPurchasedServiceRecord = 5;
-inline constexpr size_t kServiceFacilityRecord = 6;
-inline constexpr size_t kSupervisingRecord = 7;
-
-// The placeholder name of a purchased service provider that names no provider.
-inline constexpr std::string_view kPurchasedServicePlaceholder = "PURCHASED SERVICE NAME PLACEHOLDER";
 
 // 2310A: a referring provider entry ("REFC" into record 2, any other into record 3).
 bool NM1_2310A(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry);

@@ -1,10 +1,10 @@
 // The REF sequence of loop 2300.
 #include "claimloops/claim_information.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/record_search.h"
 #include "claimloops/reference_writers.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
+#include "professional/record_search.h"
+#include "professional/yes_flags.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -17,7 +17,7 @@ int write_claim_reference_rows(x12out::Output& x12, professional::ClaimState& cl
     int written = 0;
     for (int row = claim.claim_secondary_ids.find(qualifier, {}); row >= 0 && written < limit;
          row = claim.claim_secondary_ids.find(qualifier, {}, row + 1)) {
-        written += REF_2300(x12, qualifier, claim.claim_secondary_ids.row(row).identifier.view());
+        written += segments::REF_2300(x12, qualifier, claim.claim_secondary_ids.row(row).identifier.view());
     }
     return written;
 }
@@ -30,20 +30,20 @@ void predetermination_references(x12out::Output& x12, professional::ClaimState& 
         int taken = 0;
         for (int row = claim.claim_secondary_ids.find("G3", {}); row >= 0 && taken < limit;
              row = claim.claim_secondary_ids.find("G3", {}, row + 1), ++taken) {
-            REF_2300(x12, "G3", claim.claim_secondary_ids.row(row).identifier.view());
+            segments::REF_2300(x12, "G3", claim.claim_secondary_ids.row(row).identifier.view());
         }
         return;
     }
     emc::FieldValue value;
-    find_first_nonblank(claim, emc::FD0, 26, value);
-    REF_2300(x12, "G3", value.view());
+    professional::find_first_nonblank(claim, emc::FD0, 26, value);
+    segments::REF_2300(x12, "G3", value.view());
 }
 
 // A reference kept as a repeat value for the service lines: the value when written.
 void repeated_reference(x12out::Output& x12, std::string_view qualifier, std::string_view value,
                         emc::BoundedText<emc::kRowWidth>& repeat) {
     repeat.clear();
-    if (REF_2300(x12, qualifier, value)) repeat = value;
+    if (segments::REF_2300(x12, qualifier, value)) repeat = value;
 }
 
 }  // namespace
@@ -59,57 +59,57 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
 
     claim.field(emc::DA0, 0, 30, value);
     if (value.at(0) == '1')
-        REF_2300(x12, "F5", "Y");
+        segments::REF_2300(x12, "F5", "Y");
     else if (value.at(0) == '2')
-        REF_2300(x12, "F5", "N");
+        segments::REF_2300(x12, "F5", "N");
 
     repeat.mammography_ew.clear();
-    if (!flag_begins_with_yes(claim, emc::CA0, 63)) {
-        find_first_nonblank(claim, emc::FA0, 31, value);
+    if (!professional::flag_begins_with_yes(claim, emc::CA0, 63)) {
+        professional::find_first_nonblank(claim, emc::FA0, 31, value);
         repeated_reference(x12, "EW", value.view(), repeat.mammography_ew);
     }
 
     // Payer-assigned provider identifiers: 4010 at most two of both kinds, "9F" first;
     // 5010 at most one of each.
     int provider_references = 0;
-    if (!flag_begins_with_yes(claim, emc::CA0, 54)) {
+    if (!professional::flag_begins_with_yes(claim, emc::CA0, 54)) {
         provider_references += write_claim_reference_rows(x12, claim, "9F", mode.is_4010() ? 2 : 1);
     }
-    if (!flag_begins_with_yes(claim, emc::CA0, 55)) {
+    if (!professional::flag_begins_with_yes(claim, emc::CA0, 55)) {
         write_claim_reference_rows(x12, claim, "G1", mode.is_4010() ? 2 - provider_references : 1);
     }
 
     if (!write_first_claim_reference(x12, claim, "F8", "F8") && ids.find("F8", {}) < 0) {
         claim.field(emc::EA0, 0, 57, value);
-        if (is_blank(value.view())) claim.field(emc::EA0, 0, 47, value);
-        REF_2300(x12, "F8", value.view());
+        if (segments::is_blank(value.view())) claim.field(emc::EA0, 0, 47, value);
+        segments::REF_2300(x12, "F8", value.view());
     }
 
     repeat.clia_x4.clear();
-    if (!flag_begins_with_yes(claim, emc::CA0, 56)) {
+    if (!professional::flag_begins_with_yes(claim, emc::CA0, 56)) {
         int row = ids.find("X4", {});
         if (row >= 0) {
             repeated_reference(x12, "X4", ids.row(row).identifier.view(), repeat.clia_x4);
         } else {
-            find_first_nonblank(claim, emc::FA0, 34, value);
+            professional::find_first_nonblank(claim, emc::FA0, 34, value);
             repeated_reference(x12, "X4", value.view(), repeat.clia_x4);
         }
     }
 
     claim.field(emc::EA0, 0, 64, value);
-    REF_2300(x12, "LX", value.view());
+    segments::REF_2300(x12, "LX", value.view());
     write_first_claim_reference(x12, claim, "D9", "D9");
     if (mode.is_4010()) write_claim_reference_rows(x12, claim, "1S", 4);
 
     claim.field(emc::EA1, 0, 37, value);
-    if (is_blank(value.view())) claim.field(emc::EA1, 0, 11, value);
-    REF_2300(x12, "EA", value.view());
+    if (segments::is_blank(value.view())) claim.field(emc::EA1, 0, 11, value);
+    segments::REF_2300(x12, "EA", value.view());
 
     if (ids.find("P4", {}) >= 0) {
         write_first_claim_reference(x12, claim, "P4", "P4");
     } else if (claim.claim_level.special_program_flag) {
         claim.field(emc::EA0, 0, 43, value);
-        REF_2300(x12, "P4", value.view());
+        segments::REF_2300(x12, "P4", value.view());
     }
     if (!mode.is_4010()) write_first_claim_reference(x12, claim, "1J", "1J");
 }

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "claimloops/claim_information.h"
-#include "claimloops/contract_information.h"
-#include "claimloops/field_tests.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
+#include "segments/contract_information.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -14,7 +14,7 @@ namespace {
 // An amount field as the AMT writer takes it: "Z" for an explicit zero, otherwise the
 // number with 2 implied decimals.
 std::string amount_for_writer(std::string_view field) {
-    if (begins_with(field, "Z")) return "Z";
+    if (segments::begins_with(field, "Z")) return "Z";
     return emc::signed_number_to_decimal(field, 2);
 }
 
@@ -37,9 +37,9 @@ void PWK_2300(x12out::Output& x12, professional::ClaimState& claim) {
         seg.empty_element();
         emc::FieldValue attachment;
         claim.field(emc::EA6, row, 9, attachment);
-        if (!is_blank(attachment.view())) {
+        if (!segments::is_blank(attachment.view())) {
             claim.field(emc::EA6, row, 7, value);
-            seg.element(is_blank(value.view()) ? std::string_view("AC") : value.view(), 2);
+            seg.element(segments::is_blank(value.view()) ? std::string_view("AC") : value.view(), 2);
             seg.element(attachment.view(), 80);
         }
         x12.emit(1, 7);
@@ -50,18 +50,18 @@ void CN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     emc::FieldValue value;
     claim.field(emc::CA0, 0, 33, value);
-    if (is_blank(value.slice(0, 1))) return;
-    write_contract_information(x12, claim, emc::CA0, 33);
+    if (segments::is_blank(value.slice(0, 1))) return;
+    segments::write_contract_information(x12, claim, emc::CA0, 33);
 }
 
 void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
     claim.field(emc::XA0, 0, 25, value);
-    if (is_blank(value.view())) claim.field(emc::XA0, 0, 19, value);
-    AMT_2300(x12, "F5", amount_for_writer(value.view()));
+    if (segments::is_blank(value.view())) claim.field(emc::XA0, 0, 19, value);
+    segments::AMT_2300(x12, "F5", amount_for_writer(value.view()));
     if (!x12.guide.is_dental() && x12.guide.is_4010()) {
         claim.field(emc::EA0, 0, 56, value);
-        AMT_2300(x12, "NE", amount_for_writer(value.view()));
+        segments::AMT_2300(x12, "NE", amount_for_writer(value.view()));
     }
 }
 

@@ -1,9 +1,9 @@
 // DN1 and DN2 of a dental claim's loop 2300.
 #include "claimloops/dental_segments.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/record_search.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
+#include "professional/record_search.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -15,7 +15,7 @@ int dental_treatment_row(professional::ClaimState& claim) {
     emc::FieldValue ignored;
     int first = 0;
     for (int field : {17, 18, 23}) {
-        int row = find_first_nonblank(claim, emc::FD0, field, ignored);
+        int row = professional::find_first_nonblank(claim, emc::FD0, field, ignored);
         if (row != 0 && (first == 0 || row < first)) first = row;
     }
     return first;
@@ -34,7 +34,7 @@ void DN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::FD0, line, 17, treatment);
     claim.field(emc::FD0, line, 18, total_months);
     claim.field(emc::FD0, line, 23, remaining_months);
-    restore_cursor(claim.records, emc::FA0, kept_line);
+    professional::restore_cursor(claim.records, emc::FA0, kept_line);
 
     std::string_view total = emc::skip_leading_zeros(total_months.view());
     std::string_view remaining = emc::skip_leading_zeros(remaining_months.view());

@@ -1,9 +1,9 @@
 // SV3 and TOO of a dental service line, and where they join the line loop.
 #include "claimloops/dental_segments.h"
-#include "claimloops/diagnosis_pointers.h"
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
+#include "lineloops/diagnosis_pointers.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -23,9 +23,9 @@ namespace {
 void append_dental_procedure(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue code, modifier, description;
     claim.field(emc::FA0, 0, 78, code);
-    if (is_blank(code.view())) claim.field(emc::FA0, 0, 9, code);
+    if (segments::is_blank(code.view())) claim.field(emc::FA0, 0, 9, code);
     x12out::SegmentBuffer& seg = x12.segment;
-    if (is_blank(code.view())) {
+    if (segments::is_blank(code.view())) {
         seg.empty_element();
         return;
     }
@@ -35,14 +35,14 @@ void append_dental_procedure(x12out::Output& x12, professional::ClaimState& clai
     int components = 2;
     for (int field : {10, 11, 12, 36}) {
         claim.field(emc::FA0, 0, field, modifier);
-        if (is_blank(modifier.view())) break;
+        if (segments::is_blank(modifier.view())) break;
         seg.component_separator();
         seg.raw(modifier.view());
         ++components;
     }
     if (!x12.guide.is_4010()) {
         claim.field(emc::FB0, 0, 68, description);
-        if (!is_blank(description.view())) {
+        if (!segments::is_blank(description.view())) {
             for (; components < 7; ++components) seg.component_separator();
             seg.raw(description.view().substr(0, 80));
         }
@@ -57,7 +57,7 @@ void append_oral_cavities(x12out::Output& x12, professional::ClaimState& claim) 
     bool first = true;
     for (int field : {62, 65, 66, 67, 68}) {
         claim.field(emc::FD0, 0, field, designation);
-        if (is_blank(designation.view())) continue;
+        if (segments::is_blank(designation.view())) continue;
         if (!first) seg.component_separator();
         seg.raw(oral_cavity_code(designation.view()));
         first = false;
@@ -86,7 +86,7 @@ void SV3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(!mode.is_4010() && procedure_count == "0" ? std::string_view() : std::string_view(procedure_count));
     if (!mode.is_4010()) {
         for (int element = 7; element <= 10; ++element) seg.empty_element();
-        append_diagnosis_pointers(x12, claim);
+        lineloops::append_diagnosis_pointers(x12, claim);
     }
     x12.emit(1, 0);
 }

@@ -1,8 +1,8 @@
 // HI segments of loop 2300: diagnoses, anesthesia procedures and condition codes.
 #include "claimloops/claim_conditions.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/record_search.h"
 #include "emc/field_value.h"
+#include "professional/record_search.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -37,7 +37,7 @@ segments::EarliestServiceDate claim_service_dates(professional::ClaimState& clai
         if (!segments::is_readable_service_date(date.view())) line_without_date = true;
         earliest.offer(date.view());
     }
-    restore_cursor(claim.records, emc::FA0, kept_line);
+    professional::restore_cursor(claim.records, emc::FA0, kept_line);
     if (line_without_date || !earliest.found()) {
         claim.field(emc::CA0, 0, 43, date);
         earliest.offer(date.view());
@@ -57,7 +57,7 @@ void HI_2300(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("HI");
     for (size_t i = 0; i < count; ++i) {
         claim.field(emc::EA0, 0, fields[i].ea0_field, code);
-        if (!is_blank(code.view())) append_code_element(seg, fields[i].qualifier, code.view());
+        if (!segments::is_blank(code.view())) append_code_element(seg, fields[i].qualifier, code.view());
     }
     x12.emit(1, 2);
 }
@@ -69,9 +69,9 @@ void HI_2300_anesthesia(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     claim.field(emc::EA0, 0, 77, code);
-    if (!is_blank(code.view())) append_code_element(seg, "BP", code.view());
+    if (!segments::is_blank(code.view())) append_code_element(seg, "BP", code.view());
     claim.field(emc::EA0, 0, 78, code);
-    if (!is_blank(code.view())) append_code_element(seg, "BO", code.view());
+    if (!segments::is_blank(code.view())) append_code_element(seg, "BO", code.view());
     x12.emit(1, 5);
 }
 
@@ -80,13 +80,13 @@ void HI_2300_condition(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     emc::FieldValue code;
     claim.field(emc::EA1, 0, 41, code);
-    if (is_blank(code.view())) return;
+    if (segments::is_blank(code.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     append_code_element(seg, "BG", code.view());
     for (int field = 42; field <= 52; ++field) {
         claim.field(emc::EA1, 0, field, code);
-        if (is_blank(code.view()) || begins_with(code.view(), "00")) continue;
+        if (segments::is_blank(code.view()) || segments::begins_with(code.view(), "00")) continue;
         append_code_element(seg, "BG", code.view().substr(0, 20));
     }
     x12.emit(1, 5);

@@ -1,15 +1,15 @@
 // Loops 2330A, 2330B and 2330C of one other payer: the other subscriber's name, address
 // and references, the other payer's name, address, paid date and references, and the
 // 4010 patient identifier at that payer.
-#include "claimloops/address_segments.h"
 #include "claimloops/claim_dates.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/name_elements.h"
 #include "claimloops/other_payers.h"
 #include "claimloops/payer_name.h"
 #include "claimloops/reference_writers.h"
 #include "claimloops/subscriber_name.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/field_tests.h"
+#include "segments/name_elements.h"
 
 namespace claimloops {
 
@@ -21,7 +21,7 @@ bool write_first_payer_reference(x12out::Output& x12, professional::ClaimState& 
     const professional::SecondaryIdTable& ids = claim.adjudication.other_payer_ids;
     int row = ids.find(qualifier, {});
     if (row < 0) return false;
-    return REF_2300(x12, written_qualifier, ids.row(row).identifier.view(), trace_label);
+    return segments::REF_2300(x12, written_qualifier, ids.row(row).identifier.view(), trace_label);
 }
 
 // Every row with the qualifier in table order while fewer than limit were written.
@@ -29,7 +29,7 @@ int write_payer_references(x12out::Output& x12, professional::ClaimState& claim,
                            int written, int limit) {
     const professional::SecondaryIdTable& ids = claim.adjudication.other_payer_ids;
     for (int row = ids.find(qualifier, {}); row >= 0 && written < limit; row = ids.find(qualifier, {}, row + 1)) {
-        if (REF_2300(x12, qualifier, ids.row(row).identifier.view(), "REF_2330B")) ++written;
+        if (segments::REF_2300(x12, qualifier, ids.row(row).identifier.view(), "REF_2330B")) ++written;
     }
     return written;
 }
@@ -51,9 +51,9 @@ void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("NM1");
     seg.element("IL");
     seg.element(person ? "1" : "2");
-    append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
+    segments::append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
     // NM108 and NM109 go together: no qualifier without an identifier.
-    seg.element(is_blank(member.view()) ? "" : "MI");
+    seg.element(segments::is_blank(member.view()) ? "" : "MI");
     seg.element(member.view(), 80);
     x12.emit(1, 0);
 }
@@ -61,22 +61,22 @@ void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
 void N3_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
     claim.field(emc::DA2, 0, 21, line1);
-    if (is_blank(line1.view())) return;
+    if (segments::is_blank(line1.view())) return;
     x12out::Output::trace_label("N3_2330A");
     claim.field(emc::DA2, 0, 22, line2);
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
 void N4_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue city, state, zip, country;
     claim.field(emc::DA2, 0, 23, city);
-    if (is_blank(city.view())) return;
+    if (segments::is_blank(city.view())) return;
     x12out::Output::trace_label("N4_2330A");
     claim.field(emc::DA2, 0, 7, state);
     claim.field(emc::DA2, 0, 8, zip);
     claim.field(emc::DA2, 0, 20, country);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
 
@@ -99,10 +99,10 @@ void N3_2330B(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010()) return;
     emc::FieldValue line1, line2;
     claim.field(emc::DA1, 0, 40, line1);
-    if (is_blank(line1.view())) return;
+    if (segments::is_blank(line1.view())) return;
     x12out::Output::trace_label("N3_2330B");
     claim.field(emc::DA1, 0, 41, line2);
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
@@ -110,11 +110,11 @@ void N4_2330B(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010()) return;
     emc::FieldValue city, state, zip;
     claim.field(emc::DA1, 0, 42, city);
-    if (is_blank(city.view())) return;
+    if (segments::is_blank(city.view())) return;
     x12out::Output::trace_label("N4_2330B");
     claim.field(emc::DA1, 0, 7, state);
     claim.field(emc::DA1, 0, 8, zip);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
     x12.emit(1, 4);
 }
 

@@ -1,10 +1,10 @@
 // Loop 2320 of one other payer: SBR, CAS, AMT, DMG, OI and MOA from its DA0 record and
 // its DC0, DC1 and DC2 records.
-#include "claimloops/adjustment_segments.h"
-#include "claimloops/field_tests.h"
 #include "claimloops/other_payers.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
+#include "segments/adjustment_segments.h"
+#include "segments/field_tests.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {
@@ -52,7 +52,7 @@ void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::normalize_relationship_code(relationship, mode.is_dental(), mode.is_4010());
     claim.field(emc::DA0, 0, 41, group_number);
     claim.field(emc::DA0, 0, 43, group_name);
-    if (is_blank(group_name.view())) {
+    if (segments::is_blank(group_name.view())) {
         if (!mode.is_4010() && !group_number.empty()) {
             group_name.clear();
         } else {
@@ -81,20 +81,20 @@ void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
 void CAS_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CAS_2320");
     claim.claim_adjustments.build(claim.records);
-    write_adjustment_groups(x12, claim.claim_adjustments);
+    segments::write_adjustment_groups(x12, claim.claim_adjustments);
 }
 
 void AMT_2320(x12out::Output& x12, professional::ClaimState& claim) {
     claim.payer_amounts.build(claim.records, true);
     static constexpr std::string_view k4010Qualifiers[] = {"AAE", "B6", "F2", "AU", "D8", "DY", "F5", "T", "T2"};
     static constexpr std::string_view k5010Qualifiers[] = {"A8", "EAF"};
-    AMT_2300(x12, "D", amount_of(claim.payer_amounts, "D"));
+    segments::AMT_2300(x12, "D", amount_of(claim.payer_amounts, "D"));
     if (x12.guide.is_4010()) {
         for (std::string_view qualifier : k4010Qualifiers)
-            AMT_2300(x12, qualifier, amount_of(claim.payer_amounts, qualifier));
+            segments::AMT_2300(x12, qualifier, amount_of(claim.payer_amounts, qualifier));
     } else {
         for (std::string_view qualifier : k5010Qualifiers)
-            AMT_2300(x12, qualifier, amount_of(claim.payer_amounts, qualifier));
+            segments::AMT_2300(x12, qualifier, amount_of(claim.payer_amounts, qualifier));
     }
 }
 
@@ -122,7 +122,7 @@ void OI_2320(x12out::Output& x12, professional::ClaimState& claim) {
     std::string_view signature_source = signature.slice(0, 1);
     if (mode.is_dental() || (!mode.is_4010() && signature_source != "P")) signature_source = {};
     std::string_view release_code = release.slice(0, 1);
-    if (is_blank(release_code)) release_code = mode.is_4010() ? "N" : "Y";
+    if (segments::is_blank(release_code)) release_code = mode.is_4010() ? "N" : "Y";
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("OI");
     seg.empty_element();

@@ -1,9 +1,8 @@
 // HL and PAT of the patient level.
 #include "claimloops/patient_loops.h"
-
 #include "claimloops/patient_weight.h"
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "segments/text_tests.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {

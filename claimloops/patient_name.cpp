@@ -1,11 +1,11 @@
 // Name, address, demographics, references and contact of the patient.
-#include "claimloops/address_segments.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/name_elements.h"
 #include "claimloops/patient_loops.h"
 #include "claimloops/reference_writers.h"
 #include "claimloops/subscriber_contact.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/field_tests.h"
+#include "segments/name_elements.h"
 
 namespace claimloops {
 
@@ -21,10 +21,10 @@ void NM1_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("NM1");
     seg.element("QC");
     seg.element("1");
-    append_person_name_elements(seg, x12.guide, last.view(), first.view(), middle.view(), suffix.view());
+    segments::append_person_name_elements(seg, x12.guide, last.view(), first.view(), middle.view(), suffix.view());
     if (x12.guide.is_4010()) {
         claim.field(emc::DA0, 0, 34, identifier);
-        if (!is_blank(identifier.view())) {
+        if (!segments::is_blank(identifier.view())) {
             seg.element("MI");
             seg.element(identifier.view(), 80);
         }
@@ -38,7 +38,7 @@ void N3_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
     claim.field(emc::CA0, 0, 69, line1);
     claim.field(emc::CA0, 0, 70, line2);
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
@@ -50,7 +50,7 @@ void N4_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::CA0, 0, 14, state);
     claim.field(emc::CA0, 0, 15, zip);
     claim.field(emc::CA0, 0, 45, country);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
 

@@ -1,15 +1,15 @@
 // Weight search over the claim's service lines and the claim record.
 #include "claimloops/patient_weight.h"
 
-#include "claimloops/record_search.h"
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "professional/record_search.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
 namespace {
 
-bool holds_weight(const emc::FieldValue& value) { return !is_blank(value.view()) && value.view() != "000"; }
+bool holds_weight(const emc::FieldValue& value) { return !segments::is_blank(value.view()) && value.view() != "000"; }
 
 // The first service line whose child record (or the line itself) holds a weight in the
 // field; the FA0 cursor is moved over the lines and put back afterwards.
@@ -22,7 +22,7 @@ bool first_line_weight(professional::ClaimState& claim, int type, int field, emc
         claim.field(type, line, field, out);
         found = holds_weight(out);
     }
-    restore_cursor(claim.records, emc::FA0, kept_cursor);
+    professional::restore_cursor(claim.records, emc::FA0, kept_cursor);
     return found;
 }
 
@@ -56,7 +56,7 @@ void append_patient_condition_elements(x12out::Output& x12, professional::ClaimS
     claim.field(emc::CA0, 0, 42, pregnancy);
     const unsigned long weight = patient_weight(claim);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.element(is_blank(death_date.view()) ? "" : "D8");
+    seg.element(segments::is_blank(death_date.view()) ? "" : "D8");
     seg.element(death_date.view());
     if (weight > 0) {
         seg.element("01");

@@ -1,13 +1,13 @@
 // The pay-to provider loop and the comparison that leaves it out.
-#include "claimloops/name_elements.h"
 #include "claimloops/pay_to_provider.h"
 
-#include "claimloops/address_segments.h"
 #include "claimloops/billing_provider_name.h"
 #include "claimloops/build_only.h"
-#include "claimloops/identity_records.h"
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/identity_records.h"
+#include "segments/name_elements.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
@@ -33,14 +33,14 @@ struct PayToName {
         if (!x12.guide.is_4010()) {
             emc::FieldValue line1;
             claim.field(emc::BA1, 0, 39, line1);
-            buildable = !is_blank(line1.view());
+            buildable = !segments::is_blank(line1.view());
             return;
         }
         emc::FieldValue last_name, organisation;
         claim.field(emc::BA1, 0, 20, organisation);
         claim.field(emc::BA1, 0, 21, last_name);
         claim.field(emc::BA1, 0, 22, first_name);
-        person = !is_blank(last_name.view()) && !is_blank(first_name.view());
+        person = !segments::is_blank(last_name.view()) && !segments::is_blank(first_name.view());
         if (person) {
             name.assign(last_name.view());
             claim.field(emc::BA1, 0, 23, middle_name);
@@ -50,7 +50,7 @@ struct PayToName {
             first_name.clear();
         }
         claim.field(emc::BA1, 0, 35, identifier);
-        if (!is_blank(identifier.view())) {
+        if (!segments::is_blank(identifier.view())) {
             qualifier = "XX";
         } else {
             emc::FieldValue tax_id_type;
@@ -60,7 +60,7 @@ struct PayToName {
         }
         // Fields 20 and 21 both blank leave no name; a name without identifier writes
         // nothing either.
-        buildable = !is_blank(name.view()) && !is_blank(identifier.view());
+        buildable = !segments::is_blank(name.view()) && !segments::is_blank(identifier.view());
     }
     std::string_view written_identifier() const { return identifier.view().substr(0, kIdentifierWidth); }
 };
@@ -76,11 +76,11 @@ void assemble_pay_to_name(x12out::Output& x12, const PayToName& pay_to) {
     // Only 4010 names the pay-to provider here, so the names take the 4010 widths.
     if (pay_to.person) {
         seg.element("1");
-        append_person_name_elements(seg, x12.guide, pay_to.name.view(), pay_to.first_name.view(),
-                                    pay_to.middle_name.view(), pay_to.suffix.view());
+        segments::append_person_name_elements(seg, x12.guide, pay_to.name.view(), pay_to.first_name.view(),
+                                              pay_to.middle_name.view(), pay_to.suffix.view());
     } else {
         seg.element("2");
-        append_organisation_name_elements(seg, x12.guide, pay_to.name.view());
+        segments::append_organisation_name_elements(seg, x12.guide, pay_to.name.view());
     }
     seg.element(pay_to.qualifier);
     seg.element(pay_to.written_identifier());
@@ -90,7 +90,7 @@ void assemble_pay_to_address(x12out::Output& x12, professional::ClaimState& clai
     emc::FieldValue line1, line2;
     claim.field(emc::BA1, 0, 39, line1);
     claim.field(emc::BA1, 0, 40, line2);
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
 }
 
 void assemble_pay_to_city(x12out::Output& x12, professional::ClaimState& claim) {
@@ -99,7 +99,7 @@ void assemble_pay_to_city(x12out::Output& x12, professional::ClaimState& claim) 
     claim.field(emc::BA1, 0, 16, state);
     claim.field(emc::BA1, 0, 17, zip);
     claim.field(emc::BA1, 0, 29, country);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 
 // An NM1 text from its third element on; a text too short to have one compares whole.
@@ -182,14 +182,15 @@ void REF_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::BA1, 0, identifier_field, identifier);
         claim.field(emc::BA1, 0, qualifier_field, qualifier);
         std::string_view value = emc::cut_and_trim(identifier.view(), 30);
-        if (value.empty() || is_blank(qualifier.view()) || is_primary_qualifier(qualifier.view())) continue;
-        write_reference(x12, qualifier.view(), value, 0, record);
+        if (value.empty() || segments::is_blank(qualifier.view()) || segments::is_primary_qualifier(qualifier.view()))
+            continue;
+        segments::write_reference(x12, qualifier.view(), value, 0, record);
     }
     claim.field(emc::BA1, 0, 24, identifier);
     std::string_view value = emc::cut_and_trim(identifier.view(), 30);
     if (value.empty() || identifier.view() == record.primary_identifier.view()) return;
     claim.field(emc::BA1, 0, 25, qualifier);
-    write_reference(x12, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
+    segments::write_reference(x12, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
 void write_pay_to_loop(x12out::Output& x12, professional::ClaimState& claim) {

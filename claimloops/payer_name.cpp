@@ -1,11 +1,11 @@
 // Name, address and references of the primary payer.
-#include "claimloops/name_elements.h"
 #include "claimloops/payer_name.h"
 
-#include "claimloops/address_segments.h"
-#include "claimloops/field_tests.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/field_tests.h"
+#include "segments/name_elements.h"
 
 namespace claimloops {
 
@@ -16,14 +16,14 @@ void write_payer_nm1(x12out::Output& x12, professional::ClaimState& claim) {
         if (name.data()[i] == '~' || name.data()[i] == '|') name.data()[i] = ' ';
     }
     claim.field(emc::DA0, 0, 33, identifier);
-    if (is_blank(identifier.view())) claim.field(emc::DA0, 0, 7, identifier);
+    if (segments::is_blank(identifier.view())) claim.field(emc::DA0, 0, 7, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("PR");
     seg.element("2");
-    append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::append_organisation_name_elements(seg, x12.guide, name.view());
     // NM108 and NM109 go together: no qualifier without an identifier.
-    seg.element(is_blank(identifier.view()) ? "" : "PI");
+    seg.element(segments::is_blank(identifier.view()) ? "" : "PI");
     seg.element(identifier.view(), 80);
     x12.emit(1, 0);
 }
@@ -38,7 +38,7 @@ void N3_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
     claim.field(emc::DA1, 0, 40, line1);
     claim.field(emc::DA1, 0, 41, line2);
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
@@ -48,7 +48,7 @@ void N4_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::DA1, 0, 42, city);
     claim.field(emc::DA1, 0, 7, state);
     claim.field(emc::DA1, 0, 8, zip);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
     x12.emit(1, 4);
 }
 

@@ -1,10 +1,10 @@
 // Loop 2310C under 4010: the first purchased service provider ("PSSL") of the claim's
 // lines that names a provider, reported at claim level and kept in identity record 5.
 #include "claimloops/claim_providers.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/provider_references.h"
 #include "emc/field_value.h"
 #include "professional/line_provider_table.h"
+#include "segments/field_tests.h"
+#include "segments/provider_references.h"
 
 namespace claimloops {
 
@@ -19,7 +19,7 @@ bool NM1_2310C(x12out::Output& x12, professional::ClaimState& claim, professiona
         claim.records.move_cursor(emc::FA0, claim.records.parent_row(jal));
         entry = professional::ProviderEntry{};
         professional::build_line_provider_entry(claim.records, jal, true, entry);
-        found = entry.last_name != kPurchasedServicePlaceholder;
+        found = entry.last_name != professional::kPurchasedServicePlaceholder;
     }
     if (!found) return false;
 
@@ -36,7 +36,7 @@ bool NM1_2310C(x12out::Output& x12, professional::ClaimState& claim, professiona
     seg.element(entry.primary_identifier.view(), 80);
     x12.emit(1, 0);
 
-    emc::ProviderIdentity& record = claim.provider_identities[kPurchasedServiceRecord];
+    emc::ProviderIdentity& record = claim.provider_identities[professional::kPurchasedServiceRecord];
     record.name = entry.last_name.view();
     record.first_name = entry.first_name.view();
     record.primary_identifier = entry.primary_identifier.view();
@@ -45,8 +45,9 @@ bool NM1_2310C(x12out::Output& x12, professional::ClaimState& claim, professiona
 }
 
 void REF_2310C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
-    ProviderReferenceRules rules{"REF_2310C", 5, "1G", "|24|34|XX|", "", 30, false};
-    write_provider_references(x12, entry, rules, &claim.provider_identities[kPurchasedServiceRecord]);
+    segments::ProviderReferenceRules rules{"REF_2310C", 5, "1G", "|24|34|XX|", "", 30, false};
+    segments::write_provider_references(x12, entry, rules,
+                                        &claim.provider_identities[professional::kPurchasedServiceRecord]);
 }
 
 }  // namespace claimloops

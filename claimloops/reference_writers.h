@@ -1,31 +1,16 @@
-// The REF and AMT writers that every loop uses for a reference or an amount taken from a
-// table or a field: the value rules, the dental qualifier filters and the widths.
+// A reference from the claim-level secondary identifier table.
 #pragma once
 
 #include <string_view>
 
 #include "professional/claim_state.h"
 #include "professional/secondary_id_table.h"
+#include "segments/reference_segments.h"
 
 namespace claimloops {
 
-// REF01 the qualifier, REF02 the value cut to 30/50 and trimmed. A value "0" writes
-// nothing; in dental mode only the dental reference qualifiers are written. trace_label
-// names the caller's use. Returns whether the segment was written.
-bool REF_2300(x12out::Output& x12, std::string_view qualifier, std::string_view value,
-              const char* trace_label = "REF_2300");
-
-// A secondary ID table row as REF: like REF_2300 without the dental filter, and under
-// 5010 a row with a payer identifier (its additional text) adds REF04 "2U" and that
-// identifier.
-bool REF_2300_ID(x12out::Output& x12, std::string_view qualifier, const professional::SecondaryIdTable::Row& row);
-
-// AMT01 the qualifier, AMT02 the amount. An amount "0" writes nothing, one beginning with
-// "Z" is written as "0"; in dental mode only the dental amount qualifiers are written.
-bool AMT_2300(x12out::Output& x12, std::string_view qualifier, std::string_view amount);
-
 // The first row of the claim-level secondary ID table with the qualifier, written with
-// REF_2300 as written_qualifier. False when there is no such row or nothing was written.
+// segments::REF_2300 as written_qualifier. False when there is no such row or nothing was written.
 bool write_first_claim_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
                                  std::string_view written_qualifier, const char* trace_label = "REF_2300");
 

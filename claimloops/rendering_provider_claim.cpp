@@ -1,18 +1,18 @@
 // Loop 2310B: the rendering provider of the line the rendering search found, reported at
 // claim level, kept in identity record 4.
 #include "claimloops/claim_providers.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/identity_records.h"
-#include "claimloops/name_elements.h"
-#include "claimloops/rendering_identifiers.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
+#include "professional/rendering_identifiers.h"
+#include "professional/yes_flags.h"
+#include "segments/field_tests.h"
+#include "segments/identity_records.h"
+#include "segments/name_elements.h"
 
 namespace claimloops {
 
 bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const professional::DiscreteRendering& rendering) {
     x12out::Output::trace_label("NM1_2310B");
-    if (!rendering.found || flag_is_yes(claim, emc::BA0, 54)) return false;
+    if (!rendering.found || professional::flag_is_yes(claim, emc::BA0, 54)) return false;
     claim.records.move_cursor(emc::FA0, rendering.row);
 
     const x12out::Guide& mode = x12.guide;
@@ -21,7 +21,7 @@ bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const profe
     claim.field(emc::FB1, 0, 36, last);
     claim.field(emc::FB1, 0, 37, first);
     claim.field(emc::FA0, 0, 82, npi);
-    bool person = !is_blank(last.view()) && !is_blank(first.view());
+    bool person = !segments::is_blank(last.view()) && !segments::is_blank(first.view());
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
@@ -32,14 +32,14 @@ bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const profe
         claim.field(emc::FB1, 0, 38, middle);
         claim.field(emc::FB1, 0, 39, suffix);
         seg.element("1");
-        append_person_name_elements(seg, mode, name, first.view(), middle.view(), suffix.view());
+        segments::append_person_name_elements(seg, mode, name, first.view(), middle.view(), suffix.view());
     } else {
-        name = is_blank(organisation.view()) ? last.view() : organisation.view();
+        name = segments::is_blank(organisation.view()) ? last.view() : organisation.view();
         seg.element("2");
-        append_organisation_name_elements(seg, mode, name);
+        segments::append_organisation_name_elements(seg, mode, name);
     }
     std::string_view qualifier, identifier;
-    if (!is_blank(npi.view())) {
+    if (!segments::is_blank(npi.view())) {
         qualifier = "XX";
         identifier = npi.view();
     } else if (mode.is_4010()) {
@@ -52,7 +52,7 @@ bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const profe
     seg.element(identifier, 80);
     x12.emit(1, 0);
 
-    emc::ProviderIdentity& record = claim.provider_identities[kRenderingRecord];
+    emc::ProviderIdentity& record = claim.provider_identities[professional::kRenderingRecord];
     record.name = name;
     record.first_name = person ? first.view() : std::string_view();
     record.primary_identifier = identifier.substr(0, 80);
@@ -64,40 +64,41 @@ void PRV_2310B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PRV_2310B");
     emc::FieldValue taxonomy;
     claim.field(emc::FA0, 0, 68, taxonomy);
-    if (is_blank(taxonomy.view())) return;
+    if (segments::is_blank(taxonomy.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");
     seg.element("PE");
     seg.element(x12.guide.is_4010() ? "ZZ" : "PXC");
-    seg.element_cut(taxonomy.view(), guide_width(x12.guide, 30, 50));
+    seg.element_cut(taxonomy.view(), segments::guide_width(x12.guide, 30, 50));
     x12.emit(1, 0);
 }
 
 void REF_2310B(x12out::Output& x12, professional::ClaimState& claim) {
     const x12out::Guide& mode = x12.guide;
-    emc::ProviderIdentity& record = claim.provider_identities[kRenderingRecord];
+    emc::ProviderIdentity& record = claim.provider_identities[professional::kRenderingRecord];
     int limit = mode.is_4010() ? 5 : 4;
     int written = 0;
-    for_each_rendering_identifier(
-        claim, [&](RenderingIdentifierStep step, std::string_view identifier, std::string_view qualifier_read) {
-            x12out::Output::trace_label("REF_2310B");
-            if (is_blank(identifier)) return true;
-            emc::BoundedText<3> qualifier(qualifier_read);
-            if (step == RenderingIdentifierStep::kTaxIdentifier) {
-                if (!mode.is_4010() || identifier == record.primary_identifier.view()) return true;
-            } else {
-                if (!rendering_qualifier_accepted(mode, qualifier)) return true;
-                if (step == RenderingIdentifierStep::kPayerIdentifier && mode.is_dental() && mode.is_4010() &&
-                    qualifier == "1G") {
-                    return true;
-                }
+    professional::for_each_rendering_identifier(claim, [&](professional::RenderingIdentifierStep step,
+                                                           std::string_view identifier,
+                                                           std::string_view qualifier_read) {
+        x12out::Output::trace_label("REF_2310B");
+        if (segments::is_blank(identifier)) return true;
+        emc::BoundedText<3> qualifier(qualifier_read);
+        if (step == professional::RenderingIdentifierStep::kTaxIdentifier) {
+            if (!mode.is_4010() || identifier == record.primary_identifier.view()) return true;
+        } else {
+            if (!professional::rendering_qualifier_accepted(mode, qualifier)) return true;
+            if (step == professional::RenderingIdentifierStep::kPayerIdentifier && mode.is_dental() && mode.is_4010() &&
+                qualifier == "1G") {
+                return true;
             }
-            if (write_reference(x12, qualifier.view(), emc::cut_and_trim(identifier, guide_width(mode, 30, 50)), 0,
-                                record)) {
-                ++written;
-            }
-            return written < limit;
-        });
+        }
+        if (segments::write_reference(x12, qualifier.view(),
+                                      emc::cut_and_trim(identifier, segments::guide_width(mode, 30, 50)), 0, record)) {
+            ++written;
+        }
+        return written < limit;
+    });
 }
 
 }  // namespace claimloops

@@ -1,9 +1,9 @@
 // Name and address of the responsible party (CB0 record).
 #include "claimloops/responsible_party.h"
 
-#include "claimloops/address_segments.h"
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
@@ -12,12 +12,12 @@ bool NM1_2010BC(x12out::Output& x12, professional::ClaimState& claim) {
     if (!x12.guide.is_4010() || x12.guide.is_dental()) return false;
     emc::FieldValue last, first, middle;
     claim.field(emc::CB0, 0, 4, last);
-    if (is_blank(last.view())) return false;
+    if (segments::is_blank(last.view())) return false;
     claim.field(emc::CB0, 0, 5, first);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("QD");
-    if (!is_blank(first.view())) {
+    if (!segments::is_blank(first.view())) {
         claim.field(emc::CB0, 0, 6, middle);
         seg.element("1");
         seg.element_cut(last.view(), 35);
@@ -35,7 +35,7 @@ void N3_2010BC(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
     claim.field(emc::CB0, 0, 7, line1);
     claim.field(emc::CB0, 0, 8, line2);
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
@@ -46,7 +46,7 @@ void N4_2010BC(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::CB0, 0, 10, state);
     claim.field(emc::CB0, 0, 11, zip);
     claim.field(emc::CB0, 0, 14, country);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
 

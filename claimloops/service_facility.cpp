@@ -1,13 +1,13 @@
 // The claim's service facility ("FACC"): loop 2310D under 4010, 2310C under 5010, kept
 // in identity record 6.
-#include "claimloops/address_segments.h"
 #include "claimloops/billing_provider_contact.h"
 #include "claimloops/claim_providers.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/provider_name_segments.h"
-#include "claimloops/provider_references.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
 #include "segments/contact_segment.h"
+#include "segments/field_tests.h"
+#include "segments/provider_name_segments.h"
+#include "segments/provider_references.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {
@@ -23,13 +23,13 @@ std::string_view facility_code_for_place(std::string_view place_of_service) {
 
 bool NM1_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2310D_C");
-    if (entry_name_blank(entry)) return false;
+    if (segments::entry_name_blank(entry)) return false;
     const x12out::Guide& mode = x12.guide;
     std::string_view entity_code = "77";
     if (mode.is_4010() && mode.is_dental()) {
         entity_code = "FA";
     } else if (mode.is_4010()) {
-        entity_code = is_blank(entry.entity_code.view())
+        entity_code = segments::is_blank(entry.entity_code.view())
                           ? facility_code_for_place(claim.claim_level.place_of_service.view())
                           : entry.entity_code.view();
     }
@@ -37,36 +37,38 @@ bool NM1_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const pro
     seg.begin("NM1");
     seg.element(entity_code);
     seg.element("2");
-    append_organisation_name_elements(x12, entry);
+    segments::append_organisation_name_elements(x12, entry);
     x12.emit(1, 0);
-    record_provider_entry(claim.provider_identities[kServiceFacilityRecord], entry);
+    segments::record_provider_entry(claim.provider_identities[professional::kServiceFacilityRecord], entry);
     return true;
 }
 
 void N3_2310D_C(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::Output::trace_label("N3_2310D_C");
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
-    append_n3(x12.segment, entry.address_1.view(), entry.address_2.view());
+    segments::append_n3(x12.segment, entry.address_1.view(), entry.address_2.view());
     x12.emit(1, 4);
 }
 
 void N4_2310D_C(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::Output::trace_label("N4_2310D_C");
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
-    append_n4(x12.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(), entry.country.view());
+    segments::append_n4(x12.segment, entry.city.view(), entry.state.view(), entry.postal_code.view(),
+                        entry.country.view());
     x12.emit(1, 4);
 }
 
 void REF_2310D_C(x12out::Output& x12, professional::ClaimState& claim, const professional::ProviderEntry& entry) {
     const x12out::Guide& mode = x12.guide;
-    ProviderReferenceRules rules{"REF_2310D_C",
-                                 mode.is_4010() ? 5 : 3,
-                                 mode.is_4010() ? "1G" : "G2",
-                                 "|24|34|XX|EI|SY|",
-                                 mode.is_4010() ? "" : "|1G|",
-                                 guide_width(mode, 30, 50),
-                                 false};
-    write_provider_references(x12, entry, rules, &claim.provider_identities[kServiceFacilityRecord]);
+    segments::ProviderReferenceRules rules{"REF_2310D_C",
+                                           mode.is_4010() ? 5 : 3,
+                                           mode.is_4010() ? "1G" : "G2",
+                                           "|24|34|XX|EI|SY|",
+                                           mode.is_4010() ? "" : "|1G|",
+                                           segments::guide_width(mode, 30, 50),
+                                           false};
+    segments::write_provider_references(x12, entry, rules,
+                                        &claim.provider_identities[professional::kServiceFacilityRecord]);
 }
 
 void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim) {
@@ -76,9 +78,9 @@ void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::EA1, 0, 55, name);
     claim.field(emc::EA1, 0, 53, telephone);
     claim.field(emc::EA1, 0, 54, extension);
-    bool has_telephone = !is_blank(telephone.view()) && !is_all_zeros(telephone.view());
+    bool has_telephone = !segments::is_blank(telephone.view()) && !is_all_zeros(telephone.view());
     if (!has_telephone) return;  // a contact without a number is not sent
-    segments::ContactSegment contact(x12.segment, name.view(), 60, guide_width(x12.guide, 80, 256));
+    segments::ContactSegment contact(x12.segment, name.view(), 60, segments::guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
     contact.extension(extension.view());
     if (contact.complete()) x12.emit(1, 8);

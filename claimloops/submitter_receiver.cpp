@@ -1,9 +1,9 @@
 // Submitter name, submitter contact and receiver name.
-#include "claimloops/name_elements.h"
 #include "claimloops/submitter_receiver.h"
 
-#include "claimloops/text_tests.h"
 #include "emc/field_value.h"
+#include "segments/name_elements.h"
+#include "segments/text_tests.h"
 
 namespace claimloops {
 
@@ -22,7 +22,7 @@ void append_contact_name(x12out::Output& x12, professional::ClaimState& claim, b
     claim.field(emc::AA0, 0, 13, name);
     if (!x12.guide.is_4010()) {
         x12.segment.element(name.view());
-    } else if (is_blank(name.view())) {
+    } else if (segments::is_blank(name.view())) {
         x12.segment.element("UNKNOWN");
     } else {
         x12.segment.element(name.view(), 60);
@@ -56,7 +56,7 @@ bool current_aa1_has_number(professional::ClaimState& claim) {
     emc::FieldValue number;
     for (int field : {3, 5, 7}) {
         claim.field(emc::AA1, ClaimTable::kCurrent, field, number);
-        if (!is_blank(number.view())) return true;
+        if (!segments::is_blank(number.view())) return true;
     }
     return false;
 }
@@ -68,12 +68,12 @@ void NM1_1000A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue name, identifier;
     claim.field(emc::AA0, 0, 57, name);
     claim.field(emc::BA0, 0, 34, identifier);
-    if (is_blank(identifier.view())) claim.field(emc::AA0, 0, 2, identifier);
+    if (segments::is_blank(identifier.view())) claim.field(emc::AA0, 0, 2, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("41");
     seg.element("2");
-    append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::append_organisation_name_elements(seg, x12.guide, name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
     x12.emit(1, 0);
@@ -98,7 +98,7 @@ void NM1_1000B(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("NM1");
     seg.element("40");
     seg.element("2");
-    append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::append_organisation_name_elements(seg, x12.guide, name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
     x12.emit(1, 0);

@@ -1,9 +1,9 @@
 // The telephone contact of the subscriber or the patient.
 #include "claimloops/subscriber_contact.h"
 
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "segments/contact_segment.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -25,8 +25,8 @@ void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactFor
     } else {
         claim.field(emc::CA0, 0, 16, telephone);
     }
-    if (is_blank(telephone.view()) || is_zero_telephone(telephone.view())) return;
-    segments::ContactSegment contact(x12.segment, name.view(), 60, guide_width(x12.guide, 80, 256));
+    if (segments::is_blank(telephone.view()) || is_zero_telephone(telephone.view())) return;
+    segments::ContactSegment contact(x12.segment, name.view(), 60, segments::guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
     contact.extension(extension.view());
     if (contact.complete()) x12.emit(1, 8);

@@ -1,9 +1,9 @@
 // HL, SBR and PAT of the subscriber level.
 #include "claimloops/subscriber_hierarchy.h"
 
-#include "claimloops/field_tests.h"
 #include "claimloops/patient_weight.h"
 #include "emc/field_value.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -55,7 +55,7 @@ void HL_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     choose_primary_payer(claim);
     claim.field(emc::DA0, 0, 17, value);
     subscriber.relationship_code = value.view();
-    subscriber.patient_is_subscriber = begins_with(value.view(), "18");
+    subscriber.patient_is_subscriber = segments::begins_with(value.view(), "18");
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HL");
@@ -79,7 +79,7 @@ void SBR_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::DA0, 0, 41, group_number);
     seg.element(group_number.view(), 30);
     claim.field(emc::DA0, 0, 43, value);
-    if (is_blank(value.view())) {
+    if (segments::is_blank(value.view())) {
         if (group_number.empty()) {
             claim.field(emc::DA0, 0, 42, value);
         } else {

@@ -1,18 +1,18 @@
 // Name, address, demographics and references of the subscriber.
-#include "claimloops/name_elements.h"
 #include "claimloops/subscriber_name.h"
 
-#include "claimloops/address_segments.h"
-#include "claimloops/field_tests.h"
 #include "claimloops/reference_writers.h"
 #include "claimloops/subscriber_contact.h"
 #include "emc/field_value.h"
+#include "segments/address_segments.h"
+#include "segments/field_tests.h"
+#include "segments/name_elements.h"
 
 namespace claimloops {
 
 bool subscriber_is_person(const x12out::Guide& mode, std::string_view relationship, std::string_view first,
                           std::string_view middle, std::string_view suffix) {
-    if (!is_blank(first) || !is_blank(middle) || !is_blank(suffix)) return true;
+    if (!segments::is_blank(first) || !segments::is_blank(middle) || !segments::is_blank(suffix)) return true;
     return !mode.is_4010() && relationship != "20";
 }
 
@@ -33,10 +33,10 @@ void NM1_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("NM1");
     seg.element("IL");
     seg.element(person ? "1" : "2");
-    append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
+    segments::append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
     if (with_identifier) {
         // NM108 and NM109 go together: no qualifier without an identifier.
-        seg.element(is_blank(member.view()) ? "" : "MI");
+        seg.element(segments::is_blank(member.view()) ? "" : "MI");
         seg.element(member.view(), 80);
     }
     x12.emit(1, 0);
@@ -52,7 +52,7 @@ void N3_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::DA2, 0, 21, line1);
         claim.field(emc::DA2, 0, 22, line2);
     }
-    append_n3(x12.segment, line1.view(), line2.view());
+    segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
@@ -69,7 +69,7 @@ void N4_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::DA2, 0, 8, zip);
     }
     claim.field(emc::DA2, 0, 20, country);
-    append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
+    segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
 
@@ -86,7 +86,7 @@ void DMG_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::DA0, 0, 23, gender);
         gender_code[0] = (gender.view() == "M" || gender.view() == "F") ? gender.at(0) : 'U';
     }
-    if (is_blank_or_zero_date(birth_date.view())) return;
+    if (segments::is_blank_or_zero_date(birth_date.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DMG");
     seg.element("D8");
@@ -108,7 +108,7 @@ void property_casualty_2010BA(x12out::Output& x12, professional::ClaimState& cla
     if (!patient_is_subscriber(claim)) return;
     int row = claim.claim_secondary_ids.find("Y4", {});
     if (row < 0) return;
-    REF_2300(x12, "Y4", claim.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
+    segments::REF_2300(x12, "Y4", claim.claim_secondary_ids.row(row).identifier.view(), "REF_2010BA_CA_Y4");
     if (!x12.guide.is_4010()) PER_2010BA(x12, claim, ContactForm::kSubscriber);
 }
 

@@ -3,9 +3,9 @@
 // provider nor the pay-to provider.
 #include <cstdio>
 
-#include "claimloops/yes_flags.h"
 #include "emc/trace_switches.h"
 #include "lineloops/line_providers.h"
+#include "professional/yes_flags.h"
 
 namespace lineloops {
 
@@ -40,7 +40,7 @@ professional::DiscreteRendering FindFirstDiscreteRendering(x12out::Output& x12, 
         if (line_nm1.substr(0, 1) != "N") continue;
 
         const char* reason = nullptr;
-        if (claimloops::flag_is_yes(claim, emc::FA0, 81)) {
+        if (professional::flag_is_yes(claim, emc::FA0, 81)) {
             reason = "Render Forced";
         } else if (!kept.pay_to_nm1.empty()) {
             if (same_provider_name(line_nm1, kept.billing_nm1.view()) ||

@@ -1,9 +1,9 @@
 // Loop 2410 of a professional service line: the national drug code (LIN), its quantity
 // and price (CTP) and the prescription or compound number (REF), from the line's FB0.
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/line_supplements.h"
+#include "segments/field_tests.h"
 
 namespace lineloops {
 
@@ -53,7 +53,7 @@ void REF_2410(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("REF");
     seg.element(reference_qualifier);
-    seg.element_cut(number.view(), claimloops::guide_width(x12.guide, 30, 50));
+    seg.element_cut(number.view(), segments::guide_width(x12.guide, 30, 50));
     x12.emit(1, 7);
 }
 

@@ -1,9 +1,9 @@
 // Loop 2430: for each earlier payer that adjudicated the line (FC1 records), SVD, that
 // payer's CAS adjustments (FC2 records) by group code, DTP 573 and, under 5010, AMT EAF.
-#include "claimloops/adjustment_segments.h"
 #include "claimloops/claim_dates.h"
 #include "claimloops/reference_writers.h"
 #include "lineloops/line_supplements.h"
+#include "segments/adjustment_segments.h"
 
 namespace lineloops {
 
@@ -53,9 +53,9 @@ void write_line_adjudication(x12out::Output& x12, professional::ClaimState& clai
         if (entry.payer_identifier.empty()) break;
         SVD_2430(x12, entry);
         state.line_adjustments.build(claim.records, entry.payer_key.view());
-        claimloops::write_adjustment_groups(x12, state.line_adjustments);
+        segments::write_adjustment_groups(x12, state.line_adjustments);
         claimloops::DTP_2300(x12, claim, "573", "D8", entry.adjudication_date.view());
-        if (!x12.guide.is_4010()) claimloops::AMT_2300(x12, "EAF", entry.remaining_liability.view());
+        if (!x12.guide.is_4010()) segments::AMT_2300(x12, "EAF", entry.remaining_liability.view());
     }
 }
 

@@ -1,10 +1,10 @@
 // Loops 2420G and 2420H (not 4010 mode): a line's ambulance pick-up and drop-off
 // locations, written where the line's GA0 record comes after the claim's and gives
 // another address, or where the line forces them.
-#include "claimloops/address_segments.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
 #include "lineloops/line_providers.h"
+#include "professional/yes_flags.h"
+#include "segments/address_segments.h"
 
 namespace lineloops {
 
@@ -42,7 +42,7 @@ bool differs_from_claim(const LineLocation& line, const professional::AmbulanceL
            line.line_2.view().substr(0, 55) != claim.address_2.view() ||
            line.city.view().substr(0, 30) != claim.city.view() ||
            line.state.view().substr(0, 2) != claim.state.view() ||
-           claimloops::n4_zip_code(line.postal_code.view()).substr(0, 11) != claim.postal_code.view() ||
+           segments::n4_zip_code(line.postal_code.view()).substr(0, 11) != claim.postal_code.view() ||
            line.country.view().substr(0, 3) != claim.country.view();
 }
 
@@ -51,7 +51,7 @@ bool location_written(x12out::Output& x12, professional::ClaimState& claim, cons
     if (x12.guide.is_4010() || x12.guide.is_dental() || written.row == 0) return false;
     LineLocation line(claim, fields);
     if (line.line_1.empty()) return false;
-    if (claimloops::flag_is_yes(claim, emc::FB0, fields.force_flag)) return true;
+    if (professional::flag_is_yes(claim, emc::FB0, fields.force_flag)) return true;
     return line.row > written.row && differs_from_claim(line, written);
 }
 
@@ -59,11 +59,10 @@ void write_address(x12out::Output& x12, professional::ClaimState& claim, const L
                    const char* n3_label, const char* n4_label) {
     LineLocation line(claim, fields);
     x12out::Output::trace_label(n3_label);
-    claimloops::append_n3(x12.segment, line.line_1.view(), line.line_2.view());
+    segments::append_n3(x12.segment, line.line_1.view(), line.line_2.view());
     x12.emit(1, 4);
     x12out::Output::trace_label(n4_label);
-    claimloops::append_n4(x12.segment, line.city.view(), line.state.view(), line.postal_code.view(),
-                          line.country.view());
+    segments::append_n4(x12.segment, line.city.view(), line.state.view(), line.postal_code.view(), line.country.view());
     x12.emit(1, 4);
 }
 

@@ -4,10 +4,10 @@
 // level only where they differ from the records loop 2300 reported.
 #include <iterator>
 
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/line_supplements.h"
+#include "segments/field_tests.h"
 
 namespace lineloops {
 

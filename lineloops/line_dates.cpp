@@ -1,8 +1,8 @@
 // The DTP segments of a service line: the line date writer and the dates in their order,
 // with the comparisons against the dates the claim level wrote.
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
 #include "lineloops/service_line.h"
+#include "professional/yes_flags.h"
 #include "x12out/code_lists.h"
 
 namespace lineloops {
@@ -28,7 +28,7 @@ void field_date(x12out::Output& x12, professional::ClaimState& claim, std::strin
 void repeated_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
                    std::string_view date, const emc::BoundedText<emc::kRowWidth>& claim_value, int repeat_flag_field) {
     if (date.empty()) return;
-    if (date == claim_value.view() && !claimloops::flag_is_yes(claim, emc::FB0, repeat_flag_field)) return;
+    if (date == claim_value.view() && !professional::flag_is_yes(claim, emc::FB0, repeat_flag_field)) return;
     DTP_2400(x12, qualifier, "D8", date);
 }
 

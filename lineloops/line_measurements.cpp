@@ -1,8 +1,8 @@
 // QTY, MEA and CN1 of a service line: counts, test results and contract information.
-#include "claimloops/contract_information.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/service_line.h"
+#include "segments/contract_information.h"
 
 namespace lineloops {
 
@@ -65,7 +65,7 @@ void CN1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
     claim.field(emc::FB1, 0, 29, value);
     if (value.empty()) return;
-    claimloops::write_contract_information(x12, claim, emc::FB1, 29);
+    segments::write_contract_information(x12, claim, emc::FB1, 29);
 }
 
 }  // namespace lineloops

@@ -9,13 +9,13 @@ using professional::ProviderEntry;
 
 namespace {
 
-const ProviderEntry* line_provider(const professional::ClaimState& claim, std::string_view role_key) {
+const segments::ProviderEntry* line_provider(const professional::ClaimState& claim, std::string_view role_key) {
     int index = claim.line_loops.line_providers.find(role_key);
     return index < 0 ? nullptr : &claim.line_loops.line_providers.entry(index);
 }
 
 void referring_provider_loop(x12out::Output& x12, professional::ClaimState& claim, std::string_view role_key) {
-    const ProviderEntry* entry = line_provider(claim, role_key);
+    const segments::ProviderEntry* entry = line_provider(claim, role_key);
     if (entry == nullptr || !NM1_2420F(x12, claim, *entry)) return;
     PRV_2420F(x12, *entry);
     REF_2420F(x12, *entry);
@@ -28,22 +28,26 @@ void write_line_provider_loops(x12out::Output& x12, professional::ClaimState& cl
         PRV_2420A(x12, claim);
         REF_2420A(x12, claim);
     }
-    if (const ProviderEntry* entry = line_provider(claim, "PSSL"); entry != nullptr && NM1_2420B(x12, claim, *entry)) {
+    if (const segments::ProviderEntry* entry = line_provider(claim, "PSSL");
+        entry != nullptr && NM1_2420B(x12, claim, *entry)) {
         REF_2420B(x12, *entry);
     }
-    if (const ProviderEntry* entry = line_provider(claim, "FACL"); entry != nullptr && NM1_2420C(x12, claim, *entry)) {
+    if (const segments::ProviderEntry* entry = line_provider(claim, "FACL");
+        entry != nullptr && NM1_2420C(x12, claim, *entry)) {
         N3_2420C(x12, *entry);
         N4_2420C(x12, *entry);
         REF_2420C(x12, *entry);
     }
     if (x12.guide.is_dental()) {
-        if (const ProviderEntry* entry = line_provider(claim, "ASTL"))
+        if (const segments::ProviderEntry* entry = line_provider(claim, "ASTL"))
             claimloops::write_line_assistant_surgeon(x12, claim, *entry);
     }
-    if (const ProviderEntry* entry = line_provider(claim, "SUPL"); entry != nullptr && NM1_2420D(x12, claim, *entry)) {
+    if (const segments::ProviderEntry* entry = line_provider(claim, "SUPL");
+        entry != nullptr && NM1_2420D(x12, claim, *entry)) {
         REF_2420D(x12, *entry);
     }
-    if (const ProviderEntry* entry = line_provider(claim, "ORDL"); entry != nullptr && NM1_2420E(x12, claim, *entry)) {
+    if (const segments::ProviderEntry* entry = line_provider(claim, "ORDL");
+        entry != nullptr && NM1_2420E(x12, claim, *entry)) {
         N3_2420E(x12, *entry);
         N4_2420E(x12, *entry);
         REF_2420E(x12, *entry);

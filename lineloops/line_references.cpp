@@ -1,10 +1,10 @@
 // The REF and AMT segments of a service line, from the line secondary ID table and the
 // line's fields, with the comparisons against the references the claim level wrote.
-#include "claimloops/reference_writers.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/service_line.h"
+#include "professional/yes_flags.h"
+#include "segments/reference_segments.h"
 
 namespace lineloops {
 
@@ -32,8 +32,9 @@ int write_line_id_rows(x12out::Output& x12, professional::ClaimState& claim, std
     for (int row = ids.find(qualifier, {}); row >= 0 && written < limit; row = ids.find(qualifier, {}, row + 1)) {
         const SecondaryIdTable::Row& id = ids.row(row);
         if (!keep(id)) continue;
-        bool wrote = writer == Writer::kWithPayerReference ? claimloops::REF_2300_ID(x12, qualifier, id)
-                                                           : claimloops::REF_2300(x12, qualifier, id.identifier.view());
+        bool wrote = writer == Writer::kWithPayerReference
+                         ? segments::REF_2300_ID(x12, qualifier, id.identifier.view(), id.additional_text.view())
+                         : segments::REF_2300(x12, qualifier, id.identifier.view());
         if (wrote) ++written;
     }
     return written;
@@ -44,7 +45,7 @@ bool write_first_line_reference(x12out::Output& x12, professional::ClaimState& c
     if (!line_has_identifiers(claim)) return false;
     int row = claim.line_secondary_ids.find(qualifier, {});
     if (row < 0) return false;
-    return claimloops::REF_2300(x12, qualifier, claim.line_secondary_ids.row(row).identifier.view());
+    return segments::REF_2300(x12, qualifier, claim.line_secondary_ids.row(row).identifier.view());
 }
 
 // A reference the line writes only when it is not the one the claim wrote, unless forced.
@@ -54,16 +55,17 @@ void repeated_reference(x12out::Output& x12, professional::ClaimState& claim, st
                         int repeat_flag_field, emc::FieldValue& value) {
     claim.field(type, 0, field, value);
     if (value.empty()) return;
-    if (value.view() == claim_value.view() && !always && !claimloops::flag_is_yes(claim, emc::FB0, repeat_flag_field)) {
+    if (value.view() == claim_value.view() && !always &&
+        !professional::flag_is_yes(claim, emc::FB0, repeat_flag_field)) {
         return;
     }
-    claimloops::REF_2300(x12, qualifier, value.view());
+    segments::REF_2300(x12, qualifier, value.view());
 }
 
 void amount(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field,
             emc::FieldValue& value) {
     claim.field(type, 0, field, value);
-    claimloops::AMT_2300(x12, qualifier, emc::signed_number_to_decimal(value.view(), 2));
+    segments::AMT_2300(x12, qualifier, emc::signed_number_to_decimal(value.view(), 2));
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     auto not_at_claim_level = [&](std::string_view qualifier, int repeat_flag_field) {
         return [&x12, &claim, qualifier, repeat_flag_field](const SecondaryIdTable::Row& row) {
             return claim.claim_secondary_ids.find(qualifier, row.identifier.view()) < 0 ||
-                   claimloops::flag_is_yes(claim, emc::FB0, repeat_flag_field);
+                   professional::flag_is_yes(claim, emc::FB0, repeat_flag_field);
         };
     };
     int provider_references =
@@ -98,7 +100,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     if (mode.is_4010()) {
         write_line_id_rows(x12, claim, "1S", 4, Writer::kPlain, every_row);
         claim.field(emc::GX0, 0, 14, value);
-        claimloops::REF_2300(x12, "TP", emc::skip_leading_zeros(value.view()));
+        segments::REF_2300(x12, "TP", emc::skip_leading_zeros(value.view()));
         if (line_has_identifiers(claim) && claim.line_secondary_ids.find("OZ", {}) >= 0) {
             write_first_line_reference(x12, claim, "OZ");
         } else {
@@ -109,8 +111,8 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     amount(x12, claim, "T", emc::FB0, 72, value);
     if (mode.is_4010()) {
         claim.field(emc::FC0, 0, 6, value);
-        claimloops::AMT_2300(x12, "AAE",
-                             value.at(0) == 'Z' ? std::string("Z") : emc::signed_number_to_decimal(value.view(), 2));
+        segments::AMT_2300(x12, "AAE",
+                           value.at(0) == 'Z' ? std::string("Z") : emc::signed_number_to_decimal(value.view(), 2));
     }
     amount(x12, claim, "F4", emc::FB0, 73, value);
 }

@@ -1,12 +1,12 @@
 // LX, SV1 and SV5 of a service line, and PS1 (purchased service).
 #include <cstdio>
 
-#include "claimloops/diagnosis_pointers.h"
-#include "claimloops/field_tests.h"
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "emc/trace_switches.h"
+#include "lineloops/diagnosis_pointers.h"
 #include "lineloops/service_line.h"
+#include "segments/field_tests.h"
 
 namespace lineloops {
 
@@ -103,7 +103,7 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(value.view() != claim.claim_level.place_of_service.view() ? value.view() : std::string_view());
     claim.field(emc::FA0, 0, 8, value);
     seg.element(value.view());
-    claimloops::append_diagnosis_pointers(x12, claim);             // SV107
+    lineloops::append_diagnosis_pointers(x12, claim);              // SV107
     seg.empty_element();                                           // SV108
     seg.element(indicator(claim, emc::FA0, 20, 'Y', "Y", value));  // SV109 emergency
     seg.empty_element();                                           // SV110
@@ -126,7 +126,7 @@ void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     auto price = [&](int field) {
         claim.field(emc::FB0, 0, field, value);
         std::string amount = emc::signed_number_to_decimal(value.view(), 2);
-        if (x12.guide.is_4010() && claimloops::begins_with(amount, "0")) amount.clear();
+        if (x12.guide.is_4010() && segments::begins_with(amount, "0")) amount.clear();
         return amount;
     };
     x12out::SegmentBuffer& seg = x12.segment;

@@ -1,13 +1,13 @@
 // Loop 2420A: the rendering provider of a service line, written where it is not the one
 // the claim level reports, and kept in the line rendering record.
 #include "claimloops/claim_providers.h"
-#include "claimloops/field_tests.h"
-#include "claimloops/identity_records.h"
-#include "claimloops/name_elements.h"
-#include "claimloops/rendering_identifiers.h"
-#include "claimloops/yes_flags.h"
 #include "emc/field_value.h"
 #include "lineloops/line_providers.h"
+#include "professional/rendering_identifiers.h"
+#include "professional/yes_flags.h"
+#include "segments/field_tests.h"
+#include "segments/identity_records.h"
+#include "segments/name_elements.h"
 
 namespace lineloops {
 
@@ -67,14 +67,14 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
         qualifier = {};
     }
 
-    const emc::ProviderIdentity& claim_rendering = claim.provider_identities[claimloops::kRenderingRecord];
+    const emc::ProviderIdentity& claim_rendering = claim.provider_identities[professional::kRenderingRecord];
     bool differs = name != claim_rendering.name.view() || first_name != claim_rendering.first_name.view() ||
                    emc::provider_identifier_differs(claim_rendering, qualifier, identifier);
     if (!differs && !mode.is_4010()) {
         int entry = line.line_providers.find("RNDL");
         differs = entry >= 0 && has_secondary_identifier(line.line_providers.entry(entry));
     }
-    if (!differs && !claimloops::flag_is_yes(claim, emc::FA0, 81)) return false;
+    if (!differs && !professional::flag_is_yes(claim, emc::FA0, 81)) return false;
     line.line_rendering_written = true;
 
     x12out::SegmentBuffer& seg = x12.segment;
@@ -85,10 +85,10 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
         claim.field(emc::FB1, 0, 38, middle);
         claim.field(emc::FB1, 0, 39, suffix);
         seg.element("1");
-        claimloops::append_person_name_elements(seg, mode, name, first_name, middle.view(), suffix.view());
+        segments::append_person_name_elements(seg, mode, name, first_name, middle.view(), suffix.view());
     } else {
         seg.element("2");
-        claimloops::append_organisation_name_elements(seg, mode, name);
+        segments::append_organisation_name_elements(seg, mode, name);
     }
     seg.element(qualifier, 2);
     seg.element(identifier, 80);
@@ -110,7 +110,7 @@ void PRV_2420A(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("PRV");
     seg.element("PE");
     seg.element(x12.guide.is_4010() ? "ZZ" : "PXC");
-    seg.element_cut(taxonomy.view(), claimloops::guide_width(x12.guide, 30, 50));
+    seg.element_cut(taxonomy.view(), segments::guide_width(x12.guide, 30, 50));
     x12.emit(1, 0);
 }
 
@@ -119,7 +119,7 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
     professional::LineLoopState& line = claim.line_loops;
     emc::ProviderIdentity& record = line.line_rendering;
     const int limit = mode.is_4010() ? 5 : 20;
-    const size_t width = claimloops::guide_width(mode, 30, 50);
+    const size_t width = segments::guide_width(mode, 30, 50);
     int written = 0;
 
     auto write = [&](std::string_view qualifier, std::string_view identifier, std::string_view payer_text) {
@@ -137,18 +137,18 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
         }
         if (!x12.emit(1, 0)) return;
         ++written;
-        claimloops::append_secondary_identifier(record, qualifier, cut);
+        segments::append_secondary_identifier(record, qualifier, cut);
     };
 
-    claimloops::for_each_rendering_identifier(
-        claim, [&](claimloops::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
+    professional::for_each_rendering_identifier(
+        claim, [&](professional::RenderingIdentifierStep step, std::string_view identifier, std::string_view read) {
             if (identifier.empty()) return true;
             emc::BoundedText<3> qualifier(read);
-            if (step == claimloops::RenderingIdentifierStep::kTaxIdentifier) {
+            if (step == professional::RenderingIdentifierStep::kTaxIdentifier) {
                 if (!mode.is_4010() || identifier == record.primary_identifier.view()) return true;
             } else {
-                if (!claimloops::rendering_qualifier_accepted(mode, qualifier)) return true;
-                if (step == claimloops::RenderingIdentifierStep::kPayerIdentifier && mode.is_dental() &&
+                if (!professional::rendering_qualifier_accepted(mode, qualifier)) return true;
+                if (step == professional::RenderingIdentifierStep::kPayerIdentifier && mode.is_dental() &&
                     mode.is_4010() && qualifier == "1G") {
                     return true;
                 }
@@ -163,7 +163,7 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
     for (const professional::ProviderEntry::Identifier& slot : line.line_providers.entry(entry_index).secondaries) {
         if (written >= limit || slot.identifier.empty()) return;
         std::string_view qualifier = slot.qualifier.empty() ? std::string_view("1G") : slot.qualifier.view();
-        if (claimloops::is_primary_qualifier(qualifier)) continue;
+        if (segments::is_primary_qualifier(qualifier)) continue;
         write(qualifier, slot.identifier.view(), slot.additional_text.view());
     }
 }
@@ -171,7 +171,7 @@ void REF_2420A(x12out::Output& x12, professional::ClaimState& claim) {
 const emc::ProviderIdentity& line_rendering_reference(const professional::ClaimState& claim) {
     const professional::LineLoopState& line = claim.line_loops;
     if (!line.discrete_rendering.found) return claim.provider_identities[0];
-    if (!line.line_rendering_written) return claim.provider_identities[claimloops::kRenderingRecord];
+    if (!line.line_rendering_written) return claim.provider_identities[professional::kRenderingRecord];
     return line.line_rendering;
 }
 

@@ -6,7 +6,7 @@
 
 namespace professional {
 
-void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, ProviderEntry& entry) {
+void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, segments::ProviderEntry& entry) {
     emc::FieldValue value;
     auto read = [&](int field) -> std::string_view {
         claim.get_EMC_field(emc::JAL, jal_row, field, value);
@@ -30,12 +30,12 @@ void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_40
 
     // The identifiers of one provider are consecutive JAM records of the line; identifiers
     // beyond the thirty slots are not kept.
-    std::array<ProviderEntry::Identifier, ProviderEntry::kIdentifierSlots> triples;
+    std::array<segments::ProviderEntry::Identifier, segments::ProviderEntry::kIdentifierSlots> triples;
     size_t count = 0;
     for_each_child(claim, claim.parent_row(jal_row), emc::JAM, [&](int jam) {
         claim.get_EMC_field(emc::JAM, jam, 2, value);
         if (value.view() != link.view()) return count == 0;
-        ProviderEntry::Identifier& triple = triples[count++];
+        segments::ProviderEntry::Identifier& triple = triples[count++];
         claim.get_EMC_field(emc::JAM, jam, 7, value);
         triple.identifier = value.view();
         claim.get_EMC_field(emc::JAM, jam, 8, value);

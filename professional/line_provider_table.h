@@ -21,6 +21,6 @@ public:
 // Fills an entry from one JAL record and the JAM records of its line that carry the same
 // link value (JAL field 2); the primary identifier is chosen as for the claim's providers.
 // Only the items the record sets are written: pass a cleared entry.
-void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, ProviderEntry& entry);
+void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, segments::ProviderEntry& entry);
 
 }  // namespace professional

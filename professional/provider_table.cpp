@@ -9,8 +9,8 @@ namespace professional {
 namespace {
 constexpr std::string_view kSecondaryQualifiers5010 = "|EI|SY|ZZ|PXC|0B|1G|G2|LU|";
 
-int first_with_qualifier(const std::array<ProviderEntry::Identifier, 30>& triples, size_t count, std::string_view a,
-                         std::string_view b) {
+int first_with_qualifier(const std::array<segments::ProviderEntry::Identifier, 30>& triples, size_t count,
+                         std::string_view a, std::string_view b) {
     for (size_t i = 0; i < count; ++i) {
         if (triples[i].qualifier == a || (!b.empty() && triples[i].qualifier == b)) return static_cast<int>(i);
     }
@@ -18,22 +18,23 @@ int first_with_qualifier(const std::array<ProviderEntry::Identifier, 30>& triple
 }
 }  // namespace
 
-void choose_provider_identifiers(ProviderEntry& entry, std::array<ProviderEntry::Identifier, 30>& triples, size_t count,
+void choose_provider_identifiers(segments::ProviderEntry& entry,
+                                 std::array<segments::ProviderEntry::Identifier, 30>& triples, size_t count,
                                  bool mode_4010) {
     int primary = first_with_qualifier(triples, count, "XX", "");
     if (primary < 0 && mode_4010) primary = first_with_qualifier(triples, count, "24", "EI");
     if (primary < 0 && mode_4010) primary = first_with_qualifier(triples, count, "34", "SY");
     if (primary >= 0) {
-        ProviderEntry::Identifier& chosen = triples[static_cast<size_t>(primary)];
+        segments::ProviderEntry::Identifier& chosen = triples[static_cast<size_t>(primary)];
         if (chosen.qualifier == "EI") chosen.qualifier = "24";
         if (chosen.qualifier == "SY") chosen.qualifier = "34";
         entry.primary_identifier = chosen.identifier.view();
         entry.primary_qualifier = chosen.qualifier.view();
-        chosen = ProviderEntry::Identifier{};
+        chosen = segments::ProviderEntry::Identifier{};
     }
     size_t slot = 0;
     for (size_t i = 0; i < count; ++i) {
-        ProviderEntry::Identifier& triple = triples[i];
+        segments::ProviderEntry::Identifier& triple = triples[i];
         if (triple.identifier.empty()) continue;
         if (triple.qualifier == "24") triple.qualifier = "EI";
         if (triple.qualifier == "34") triple.qualifier = "SY";
@@ -46,11 +47,11 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
     reset();
     emc::FieldValue value;
     emc::FieldValue link;
-    std::array<ProviderEntry::Identifier, 30> triples;
+    std::array<segments::ProviderEntry::Identifier, 30> triples;
 
     for (int eal = claim.move_cursor(emc::EAL, emc::ClaimTable::kFirst); eal != 0 && filled() < kEntries;
          eal = claim.next_row_of_type(eal)) {
-        ProviderEntry& entry = *next_entry();
+        segments::ProviderEntry& entry = *next_entry();
         auto read = [&](int field) -> std::string_view {
             claim.get_EMC_field(emc::EAL, eal, field, value);
             return value.view();
@@ -79,7 +80,7 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
                 if (count > 0) break;
                 continue;
             }
-            ProviderEntry::Identifier& triple = triples[count++];
+            segments::ProviderEntry::Identifier& triple = triples[count++];
             claim.get_EMC_field(emc::EAM, eam, 6, value);
             triple.identifier = value.view();
             claim.get_EMC_field(emc::EAM, eam, 7, value);
@@ -92,7 +93,7 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
 }
 
 void ProviderEntryTable::reset() {
-    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = ProviderEntry{};
+    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = segments::ProviderEntry{};
     filled_ = 0;
 }
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "claimloops/address_segments.h"
 #include "claimloops/billing_provider_contact.h"
+#include "segments/address_segments.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(ZipRule, DropsZeroExtensionsAndZeroZips) {
         {"0000", "0000"},         // shorter than five characters: no rule applies
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(claimloops::n4_zip_code(c.zip), c.written) << c.zip;
+    for (const Case& c : cases) EXPECT_EQ(segments::n4_zip_code(c.zip), c.written) << c.zip;
 }
 
 TEST(AllZeroNumber, HoldsForZerosOfAnyLength) {

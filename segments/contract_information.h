@@ -4,10 +4,10 @@
 
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace segments {
 
 // CN1 from the record's fields first_field .. first_field + 5: contract type code (padded
 // to two characters), amount, percent, code, terms discount percent and version.
 void write_contract_information(x12out::Output& x12, professional::ClaimState& claim, int type, int first_field);
 
-}  // namespace claimloops
+}  // namespace segments

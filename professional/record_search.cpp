@@ -1,7 +1,7 @@
 // Cursor-keeping record searches.
-#include "claimloops/record_search.h"
+#include "professional/record_search.h"
 
-namespace claimloops {
+namespace professional {
 
 void restore_cursor(emc::ClaimTable& claim, int type, int row) {
     if (row != 0) {
@@ -22,4 +22,4 @@ int find_first_nonblank(professional::ClaimState& claim, int type, int field, em
     return row;
 }
 
-}  // namespace claimloops
+}  // namespace professional

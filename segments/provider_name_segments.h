@@ -8,7 +8,7 @@
 #include "professional/claim_state.h"
 #include "professional/provider_table.h"
 
-namespace claimloops {
+namespace segments {
 
 // Appends NM103 to NM109 of a named provider: the name cut to 35/60, the first name cut
 // to 25/35, the middle name (at most 25), an empty NM106, the suffix (at most 10), the
@@ -26,4 +26,4 @@ void record_provider_entry(emc::ProviderIdentity& record, const professional::Pr
 // True when the entry's name is empty or holds only blanks.
 bool entry_name_blank(const professional::ProviderEntry& entry);
 
-}  // namespace claimloops
+}  // namespace segments

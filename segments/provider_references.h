@@ -9,16 +9,16 @@
 #include "professional/claim_state.h"
 #include "professional/provider_table.h"
 
-namespace claimloops {
+namespace segments {
 
 struct ProviderReferenceRules {
     const char* trace_label;
-    int limit;                          // segments at most
-    std::string_view default_qualifier; // for an empty qualifier
-    std::string_view skipped;           // "|"-list of qualifiers never written
-    std::string_view also_skipped;      // a second such list (may be empty)
-    size_t width;                       // REF02 cut to this width and trimmed
-    bool payer_identifier;              // REF03 empty and REF04 "2U" with the additional text
+    int limit;                           // segments at most
+    std::string_view default_qualifier;  // for an empty qualifier
+    std::string_view skipped;            // "|"-list of qualifiers never written
+    std::string_view also_skipped;       // a second such list (may be empty)
+    size_t width;                        // REF02 cut to this width and trimmed
+    bool payer_identifier;               // REF03 empty and REF04 "2U" with the additional text
 };
 
 // Writes the entry's secondary identifiers (in order, up to the first empty one) by the
@@ -26,4 +26,4 @@ struct ProviderReferenceRules {
 void write_provider_references(x12out::Output& x12, const professional::ProviderEntry& entry,
                                const ProviderReferenceRules& rules, emc::ProviderIdentity* record);
 
-}  // namespace claimloops
+}  // namespace segments

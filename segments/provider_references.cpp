@@ -1,12 +1,12 @@
 // REF segments from a provider entry's secondary identifiers.
-#include "claimloops/provider_references.h"
+#include "segments/provider_references.h"
 
-#include "claimloops/identity_records.h"
-#include "claimloops/text_tests.h"
 #include "emc/text_helpers.h"
+#include "segments/identity_records.h"
+#include "segments/text_tests.h"
 #include "x12out/code_lists.h"
 
-namespace claimloops {
+namespace segments {
 
 void write_provider_references(x12out::Output& x12, const professional::ProviderEntry& entry,
                                const ProviderReferenceRules& rules, emc::ProviderIdentity* record) {
@@ -36,4 +36,4 @@ void write_provider_references(x12out::Output& x12, const professional::Provider
     }
 }
 
-}  // namespace claimloops
+}  // namespace segments

@@ -5,7 +5,7 @@
 #include "emc/field_value.h"
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace professional {
 
 // Puts a type's cursor back on a row taken from ClaimTable::cursor, including "no row".
 void restore_cursor(emc::ClaimTable& claim, int type, int row);
@@ -14,4 +14,4 @@ void restore_cursor(emc::ClaimTable& claim, int type, int row);
 // (0 when none) and the field value in out. The DA0 and FA0 cursors are kept.
 int find_first_nonblank(professional::ClaimState& claim, int type, int field, emc::FieldValue& out);
 
-}  // namespace claimloops
+}  // namespace professional

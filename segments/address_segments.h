@@ -6,7 +6,7 @@
 
 #include "x12out/segment_buffer.h"
 
-namespace claimloops {
+namespace segments {
 
 // The ZIP rule of every N4: a ZIP whose first five characters are "00000" is written
 // empty; a ZIP whose characters after the fifth are exactly "0000" loses them.
@@ -20,4 +20,4 @@ void append_n3(x12out::SegmentBuffer& seg, std::string_view line1, std::string_v
 void append_n4(x12out::SegmentBuffer& seg, std::string_view city, std::string_view state, std::string_view zip,
                std::string_view country);
 
-}  // namespace claimloops
+}  // namespace segments

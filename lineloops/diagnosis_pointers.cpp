@@ -1,10 +1,10 @@
 // Diagnosis pointer composites of the service lines.
-#include "claimloops/diagnosis_pointers.h"
+#include "lineloops/diagnosis_pointers.h"
 
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 
-namespace claimloops {
+namespace lineloops {
 
 void append_diagnosis_pointers(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue pointers;
@@ -19,4 +19,4 @@ void append_diagnosis_pointers(x12out::Output& x12, professional::ClaimState& cl
     seg.element_separator();
 }
 
-}  // namespace claimloops
+}  // namespace lineloops

@@ -6,7 +6,7 @@
 
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace segments {
 
 // The group codes in the order their CAS segments are written.
 inline constexpr std::string_view kAdjustmentGroupOrder[] = {"CO", "CR", "OA", "PI", "PR"};
@@ -41,4 +41,4 @@ void write_adjustment_groups(x12out::Output& x12, const Table& table) {
     }
 }
 
-}  // namespace claimloops
+}  // namespace segments

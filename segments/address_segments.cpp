@@ -1,7 +1,7 @@
 // N3 and N4 segment bodies and the ZIP rule.
-#include "claimloops/address_segments.h"
+#include "segments/address_segments.h"
 
-namespace claimloops {
+namespace segments {
 
 std::string_view n4_zip_code(std::string_view zip) {
     if (zip.substr(0, 5) == "00000") return {};
@@ -24,4 +24,4 @@ void append_n4(x12out::SegmentBuffer& seg, std::string_view city, std::string_vi
     seg.element(country, 3);
 }
 
-}  // namespace claimloops
+}  // namespace segments

@@ -1,7 +1,7 @@
 // Secondary identifier lists of the provider identity records.
-#include "claimloops/identity_records.h"
+#include "segments/identity_records.h"
 
-namespace claimloops {
+namespace segments {
 
 void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view qualifier,
                                  std::string_view identifier) {
@@ -23,4 +23,4 @@ bool write_reference(x12out::Output& x12, std::string_view qualifier, std::strin
     return true;
 }
 
-}  // namespace claimloops
+}  // namespace segments

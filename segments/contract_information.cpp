@@ -1,10 +1,10 @@
 // Assembling CN1 from a record's contract fields.
-#include "claimloops/contract_information.h"
+#include "segments/contract_information.h"
 
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 
-namespace claimloops {
+namespace segments {
 
 void write_contract_information(x12out::Output& x12, professional::ClaimState& claim, int type, int first_field) {
     emc::FieldValue value;
@@ -25,4 +25,4 @@ void write_contract_information(x12out::Output& x12, professional::ClaimState& c
     x12.emit(1, 5);
 }
 
-}  // namespace claimloops
+}  // namespace segments

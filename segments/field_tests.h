@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "claimloops/text_tests.h"
+#include "segments/text_tests.h"
 #include "x12out/guide.h"
 
-namespace claimloops {
+namespace segments {
 
 inline bool begins_with(std::string_view value, std::string_view prefix) {
     return value.substr(0, prefix.size()) == prefix;
@@ -24,4 +24,4 @@ inline size_t guide_width(const x12out::Guide& mode, size_t width_4010, size_t w
     return mode.is_4010() ? width_4010 : width_5010;
 }
 
-}  // namespace claimloops
+}  // namespace segments

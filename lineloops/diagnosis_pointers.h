@@ -4,10 +4,10 @@
 
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace lineloops {
 
 // Appends the pointers as one composite element: each piece trimmed, the first empty one
 // ends the list, and a field shorter than eight characters simply has fewer pieces.
 void append_diagnosis_pointers(x12out::Output& x12, professional::ClaimState& claim);
 
-}  // namespace claimloops
+}  // namespace lineloops

@@ -7,7 +7,7 @@
 #include "x12out/guide.h"
 #include "x12out/segment_buffer.h"
 
-namespace claimloops {
+namespace segments {
 
 // A person: the last name cut to 35/60, the first name cut to 25/35, the middle name (at
 // most 25), an empty NM106 and the suffix (at most 10).
@@ -17,4 +17,4 @@ void append_person_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide
 // An organisation: the name cut to 35/60 and empty NM104 to NM107.
 void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view name);
 
-}  // namespace claimloops
+}  // namespace segments

@@ -7,7 +7,7 @@
 #include "emc/provider_identity.h"
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace segments {
 
 void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view qualifier,
                                  std::string_view identifier);
@@ -18,4 +18,4 @@ void append_secondary_identifier(emc::ProviderIdentity& record, std::string_view
 bool write_reference(x12out::Output& x12, std::string_view qualifier, std::string_view identifier,
                      size_t minimum_length, emc::ProviderIdentity& record);
 
-}  // namespace claimloops
+}  // namespace segments

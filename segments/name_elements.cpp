@@ -1,9 +1,9 @@
 // NM103 to NM107 of persons and organisations.
-#include "claimloops/name_elements.h"
+#include "segments/name_elements.h"
 
-#include "claimloops/field_tests.h"
+#include "segments/field_tests.h"
 
-namespace claimloops {
+namespace segments {
 
 void append_person_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view last,
                                  std::string_view first, std::string_view middle, std::string_view suffix) {
@@ -19,4 +19,4 @@ void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out:
     for (int element = 4; element <= 7; ++element) seg.empty_element();
 }
 
-}  // namespace claimloops
+}  // namespace segments

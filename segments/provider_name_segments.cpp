@@ -1,10 +1,10 @@
 // NM1 bodies of provider entries and their identity records.
-#include "claimloops/name_elements.h"
-#include "claimloops/provider_name_segments.h"
+#include "segments/provider_name_segments.h"
 
-#include "claimloops/field_tests.h"
+#include "segments/field_tests.h"
+#include "segments/name_elements.h"
 
-namespace claimloops {
+namespace segments {
 
 void append_provider_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = x12.segment;
@@ -30,4 +30,4 @@ void record_provider_entry(emc::ProviderIdentity& record, const professional::Pr
 
 bool entry_name_blank(const professional::ProviderEntry& entry) { return is_blank(entry.last_name.view()); }
 
-}  // namespace claimloops
+}  // namespace segments

@@ -5,7 +5,7 @@
 #include "emc/field_value.h"
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace professional {
 
 // True when the field of the current record of the type (for a line child record, the
 // current line's) holds exactly "Y".
@@ -23,4 +23,4 @@ inline bool flag_begins_with_yes(professional::ClaimState& claim, int type, int 
     return value.at(0) == 'Y';
 }
 
-}  // namespace claimloops
+}  // namespace professional

@@ -9,7 +9,7 @@
 #include "emc/field_value.h"
 #include "professional/claim_state.h"
 
-namespace claimloops {
+namespace professional {
 
 // Which pair of the line a rendering identifier comes from.
 enum class RenderingIdentifierStep {
@@ -59,4 +59,4 @@ void for_each_rendering_identifier(professional::ClaimState& claim, Visit visit)
 // "1C", "1D", "1E" or "1H" is turned into "G2" here and written so).
 bool rendering_qualifier_accepted(const x12out::Guide& mode, emc::BoundedText<3>& qualifier);
 
-}  // namespace claimloops
+}  // namespace professional
