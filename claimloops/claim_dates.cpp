@@ -5,33 +5,13 @@
 
 #include "emc/field_value.h"
 #include "professional/record_search.h"
+#include "segments/date_segments.h"
 #include "segments/field_tests.h"
 #include "x12out/code_lists.h"
 
 namespace claimloops {
 
 namespace {
-
-struct DateFormat {
-    std::string_view name;
-    size_t length;                // characters a date of this format has
-    std::string_view empty_date;  // a date beginning with this is no date
-};
-
-constexpr DateFormat kDateFormats[] = {
-    {"TM", 4, "9900"},
-    {"DT", 12, "000000000001"},
-    {"D8", 8, "00000000"},
-    {"RD6", 13, "000000-000000"},
-    {"RD8", 17, "00000000-00000000"},
-};
-
-const DateFormat* find_format(std::string_view name) {
-    for (const DateFormat& format : kDateFormats) {
-        if (format.name == name) return &format;
-    }
-    return nullptr;
-}
 
 // The CA0 flag field whose "Y" suppresses a claim date, 0 for dates without one.
 int suppression_flag_field(std::string_view qualifier) {
@@ -169,18 +149,7 @@ bool DTP_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_
         claim.field(emc::CA0, 0, flag_field, flag);
         if (flag.at(0) == 'Y') return false;
     }
-    const DateFormat* known = find_format(format);
-    if (format == "TM" && (date == "  00" || date == "00")) date = {};
-    if (known && segments::begins_with(date, known->empty_date)) date = {};
-
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("DTP");
-    seg.element(qualifier);
-    seg.element(format);
-    seg.element(date);
-    // "DTP", qualifier, format and separators are 10 characters more than the format's
-    // length: a date shorter than its format writes nothing.
-    return x12.emit(1, (known ? known->length : 0) + 10);
+    return segments::DTP(x12, qualifier, format, date);
 }
 
 void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim) {

@@ -1,9 +1,9 @@
 // Loop 2430: for each earlier payer that adjudicated the line (FC1 records), SVD, that
 // payer's CAS adjustments (FC2 records) by group code, DTP 573 and, under 5010, AMT EAF.
-#include "claimloops/claim_dates.h"
-#include "claimloops/reference_writers.h"
 #include "lineloops/line_supplements.h"
 #include "segments/adjustment_segments.h"
+#include "segments/date_segments.h"
+#include "segments/reference_segments.h"
 
 namespace lineloops {
 
@@ -54,7 +54,10 @@ void write_line_adjudication(x12out::Output& x12, professional::ClaimState& clai
         SVD_2430(x12, entry);
         state.line_adjustments.build(claim.records, entry.payer_key.view());
         segments::write_adjustment_groups(x12, state.line_adjustments);
-        claimloops::DTP_2300(x12, claim, "573", "D8", entry.adjudication_date.view());
+        // DTP 573 passes the claim dates' dental filter and has no suppression flag.
+        x12out::Output::trace_label("DTP_2430");
+        std::string_view adjudication_date = entry.adjudication_date.view();
+        segments::DTP(x12, "573", "D8", adjudication_date);
         if (!x12.guide.is_4010()) segments::AMT_2300(x12, "EAF", entry.remaining_liability.view());
     }
 }

@@ -3,6 +3,7 @@
 #include "emc/field_value.h"
 #include "lineloops/service_line.h"
 #include "professional/yes_flags.h"
+#include "segments/date_segments.h"
 #include "x12out/code_lists.h"
 
 namespace lineloops {
@@ -87,17 +88,7 @@ void blood_gas_date(x12out::Output& x12, professional::ClaimState& claim, std::s
 bool DTP_2400(x12out::Output& x12, std::string_view qualifier, std::string_view format, std::string_view& date) {
     x12out::Output::trace_label("DTP_2400");
     if (x12.guide.is_dental() && !x12out::list_has_code(kDentalLineDates, qualifier)) return false;
-    std::string_view zero = format == "RD8" ? std::string_view("00000000-00000000") : std::string_view("00000000");
-    if (date.substr(0, zero.size()) == zero) date = {};
-    // A date shorter than its format would give a segment too short to be written.
-    if (date.size() < zero.size()) return false;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("DTP");
-    seg.element(qualifier);
-    seg.element(format);
-    seg.element(date);
-    // "DTP*472*D8*" and the date's own length: a short or empty date writes nothing.
-    return x12.emit(1, zero.size() + 10);
+    return segments::DTP(x12, qualifier, format, date);
 }
 
 void write_line_dates(x12out::Output& x12, professional::ClaimState& claim) {

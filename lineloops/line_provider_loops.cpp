@@ -1,9 +1,9 @@
 // Loops 2420B to 2420F of a service line: purchased service provider, service facility,
 // supervising, ordering and referring providers from the line provider table.
-#include "claimloops/claim_providers.h"
 #include "emc/field_value.h"
 #include "lineloops/line_provider_comparisons.h"
 #include "lineloops/line_providers.h"
+#include "professional/provider_identities.h"
 #include "professional/yes_flags.h"
 #include "segments/address_segments.h"
 #include "segments/contact_segment.h"

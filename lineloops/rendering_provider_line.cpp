@@ -1,8 +1,8 @@
 // Loop 2420A: the rendering provider of a service line, written where it is not the one
 // the claim level reports, and kept in the line rendering record.
-#include "claimloops/claim_providers.h"
 #include "emc/field_value.h"
 #include "lineloops/line_providers.h"
+#include "professional/provider_identities.h"
 #include "professional/rendering_identifiers.h"
 #include "professional/yes_flags.h"
 #include "segments/field_tests.h"
