@@ -1,6 +1,6 @@
 // The order of the 2310 loops of a claim.
 #include "claimloops/claim_providers.h"
-#include "claimloops/dental_hooks.h"
+#include "claimloops/dental_segments.h"
 #include "professional/yes_flags.h"
 
 namespace claimloops {
@@ -49,7 +49,7 @@ void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& c
 
     if (mode.is_dental() && !professional::flag_is_yes(claim, emc::CA0, 60)) {
         if (const professional::ProviderEntry* assistant = claim_provider(claim, "ASTC")) {
-            write_claim_assistant_surgeon(x12, claim, *assistant);
+            NM1_2310D_AS(x12, claim, *assistant);
         }
     }
 

@@ -4,7 +4,7 @@
 #include "claimloops/claim_information.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
-#include "segments/contract_information.h"
+#include "professional/contract_fields.h"
 #include "segments/field_tests.h"
 
 namespace claimloops {
@@ -51,7 +51,7 @@ void CN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
     claim.field(emc::CA0, 0, 33, value);
     if (segments::is_blank(value.slice(0, 1))) return;
-    segments::write_contract_information(x12, claim, emc::CA0, 33);
+    segments::CN1(x12, professional::ContractFieldValues(claim, emc::CA0, 33).fields());
 }
 
 void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim) {

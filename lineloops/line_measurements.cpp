@@ -2,7 +2,7 @@
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/service_line.h"
-#include "segments/contract_information.h"
+#include "professional/contract_fields.h"
 
 namespace lineloops {
 
@@ -65,7 +65,7 @@ void CN1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
     claim.field(emc::FB1, 0, 29, value);
     if (value.empty()) return;
-    segments::write_contract_information(x12, claim, emc::FB1, 29);
+    segments::CN1(x12, professional::ContractFieldValues(claim, emc::FB1, 29).fields());
 }
 
 }  // namespace lineloops

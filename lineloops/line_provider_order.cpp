@@ -1,6 +1,6 @@
 // The order of a line's 2420 loops; each provider key is looked up once, so only the first
 // entry with a key is used.
-#include "claimloops/dental_hooks.h"
+#include "lineloops/dental_line_segments.h"
 #include "lineloops/line_providers.h"
 
 namespace lineloops {
@@ -39,8 +39,7 @@ void write_line_provider_loops(x12out::Output& x12, professional::ClaimState& cl
         REF_2420C(x12, *entry);
     }
     if (x12.guide.is_dental()) {
-        if (const segments::ProviderEntry* entry = line_provider(claim, "ASTL"))
-            claimloops::write_line_assistant_surgeon(x12, claim, *entry);
+        if (const segments::ProviderEntry* entry = line_provider(claim, "ASTL")) NM1_2420B_AS(x12, claim, *entry);
     }
     if (const segments::ProviderEntry* entry = line_provider(claim, "SUPL");
         entry != nullptr && NM1_2420D(x12, claim, *entry)) {

@@ -1,5 +1,5 @@
 // The order of loop 2400 for one service line.
-#include "claimloops/dental_hooks.h"
+#include "lineloops/dental_line_segments.h"
 #include "lineloops/line_providers.h"
 #include "lineloops/line_supplements.h"
 #include "lineloops/service_line.h"
@@ -13,7 +13,7 @@ void write_service_line_loop(x12out::Output& x12, professional::ClaimState& clai
     line.ps1_written = false;
 
     LX_2400(x12, claim);
-    if (mode.is_dental()) claimloops::write_dental_service_segments(x12, claim);
+    if (mode.is_dental()) write_sv3_and_teeth(x12, claim);
     if (!mode.is_dental()) {
         SV1_2400(x12, claim);
         SV5_2400(x12, claim);

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "professional/claim_state.h"
+#include "x12out/output.h"
 
 namespace segments {
 

@@ -1,13 +1,26 @@
-// The CN1 contract information segment, written at claim level (CA0 fields 33-38) and for
-// a service line (FB1 fields 29-34) from six consecutive fields of one record.
+// The CN1 contract information segment, written at claim level and for a service line from
+// six consecutive fields of one record.
 #pragma once
 
-#include "professional/claim_state.h"
+#include <string_view>
+
+#include "x12out/output.h"
 
 namespace segments {
 
-// CN1 from the record's fields first_field .. first_field + 5: contract type code (padded
-// to two characters), amount, percent, code, terms discount percent and version.
-void write_contract_information(x12out::Output& x12, professional::ClaimState& claim, int type, int first_field);
+// The contract fields as read: type code, amount, percent, code, terms discount percent
+// and version; amounts and percents carry 2 implied decimals and an optional overpunch sign.
+struct ContractFields {
+    std::string_view type;
+    std::string_view amount;
+    std::string_view percent;
+    std::string_view code;
+    std::string_view discount;
+    std::string_view version;
+};
+
+// CN1: the type code padded to two characters, the amount, the percent, the code, the
+// discount and the version. Written when anything follows the type code.
+void CN1(x12out::Output& x12, const ContractFields& fields);
 
 }  // namespace segments

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "emc/provider_identity.h"
-#include "professional/claim_state.h"
+#include "x12out/output.h"
 
 namespace segments {
 

@@ -6,7 +6,7 @@
 
 namespace segments {
 
-void append_provider_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry) {
+void append_provider_name_elements(x12out::Output& x12, const ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = x12.segment;
     append_person_name_elements(seg, x12.guide, entry.last_name.view(), entry.first_name.view(),
                                 entry.middle_name.view(), entry.suffix.view());
@@ -14,20 +14,20 @@ void append_provider_name_elements(x12out::Output& x12, const professional::Prov
     seg.element(entry.primary_identifier.view(), 80);
 }
 
-void append_organisation_name_elements(x12out::Output& x12, const professional::ProviderEntry& entry) {
+void append_organisation_name_elements(x12out::Output& x12, const ProviderEntry& entry) {
     x12out::SegmentBuffer& seg = x12.segment;
     append_organisation_name_elements(seg, x12.guide, entry.last_name.view());
     seg.element(entry.primary_qualifier.view(), 2);
     seg.element(entry.primary_identifier.view(), 80);
 }
 
-void record_provider_entry(emc::ProviderIdentity& record, const professional::ProviderEntry& entry) {
+void record_provider_entry(emc::ProviderIdentity& record, const ProviderEntry& entry) {
     record.name = entry.last_name.view();
     record.first_name = entry.first_name.view();
     record.primary_identifier = entry.primary_identifier.view();
     record.primary_qualifier = entry.primary_qualifier.view();
 }
 
-bool entry_name_blank(const professional::ProviderEntry& entry) { return is_blank(entry.last_name.view()); }
+bool entry_name_blank(const ProviderEntry& entry) { return is_blank(entry.last_name.view()); }
 
 }  // namespace segments

@@ -8,10 +8,10 @@
 
 namespace segments {
 
-void write_provider_references(x12out::Output& x12, const professional::ProviderEntry& entry,
-                               const ProviderReferenceRules& rules, emc::ProviderIdentity* record) {
+void write_provider_references(x12out::Output& x12, const ProviderEntry& entry, const ProviderReferenceRules& rules,
+                               emc::ProviderIdentity* record) {
     int written = 0;
-    for (const professional::ProviderEntry::Identifier& slot : entry.secondaries) {
+    for (const ProviderEntry::Identifier& slot : entry.secondaries) {
         if (written >= rules.limit || slot.identifier.empty()) return;
         x12out::Output::trace_label(rules.trace_label);
         std::string_view qualifier = slot.qualifier.empty() ? rules.default_qualifier : slot.qualifier.view();

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "emc/provider_identity.h"
-#include "professional/claim_state.h"
-#include "professional/provider_table.h"
+#include "segments/provider_entry.h"
+#include "x12out/output.h"
 
 namespace segments {
 
@@ -23,7 +23,7 @@ struct ProviderReferenceRules {
 
 // Writes the entry's secondary identifiers (in order, up to the first empty one) by the
 // rules; each written pair is appended to the record when one is given.
-void write_provider_references(x12out::Output& x12, const professional::ProviderEntry& entry,
-                               const ProviderReferenceRules& rules, emc::ProviderIdentity* record);
+void write_provider_references(x12out::Output& x12, const ProviderEntry& entry, const ProviderReferenceRules& rules,
+                               emc::ProviderIdentity* record);
 
 }  // namespace segments

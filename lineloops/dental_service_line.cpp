@@ -1,11 +1,11 @@
-// SV3 and TOO of a dental service line, and where they join the line loop.
-#include "claimloops/dental_segments.h"
+// SV3 and TOO of a dental service line.
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
+#include "lineloops/dental_line_segments.h"
 #include "lineloops/diagnosis_pointers.h"
 #include "segments/field_tests.h"
 
-namespace claimloops {
+namespace lineloops {
 
 std::string_view oral_cavity_code(std::string_view designation) {
     if (designation == "FM") return "00";
@@ -116,4 +116,4 @@ void write_sv3_and_teeth(x12out::Output& x12, professional::ClaimState& claim) {
     }
 }
 
-}  // namespace claimloops
+}  // namespace lineloops
