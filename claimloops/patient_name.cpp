@@ -4,6 +4,7 @@
 #include "claimloops/subscriber_contact.h"
 #include "emc/field_value.h"
 #include "segments/address_segments.h"
+#include "segments/demographic_segment.h"
 #include "segments/field_tests.h"
 #include "segments/name_elements.h"
 
@@ -61,12 +62,7 @@ void DMG_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::CA0, 0, 8, birth_date);
     claim.field(emc::CA0, 0, 9, gender);
     const char gender_code[2] = {gender.at(0), '\0'};
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("DMG");
-    seg.element("D8");
-    seg.element(birth_date.view());
-    seg.element(gender_code);
-    x12.emit(1, 0);
+    segments::DMG(x12, birth_date.view(), gender_code);
 }
 
 void REF_2010CA(x12out::Output& x12, professional::ClaimState& claim) {

@@ -5,6 +5,7 @@
 #include "claimloops/subscriber_contact.h"
 #include "emc/field_value.h"
 #include "segments/address_segments.h"
+#include "segments/demographic_segment.h"
 #include "segments/field_tests.h"
 #include "segments/name_elements.h"
 
@@ -87,12 +88,7 @@ void DMG_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
         gender_code[0] = (gender.view() == "M" || gender.view() == "F") ? gender.at(0) : 'U';
     }
     if (segments::is_blank_or_zero_date(birth_date.view())) return;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("DMG");
-    seg.element("D8");
-    seg.element(birth_date.view());
-    seg.element(gender_code);
-    x12.emit(1, 0);
+    segments::DMG(x12, birth_date.view(), gender_code);
 }
 
 void REF_2010BA(x12out::Output& x12, professional::ClaimState& claim) {

@@ -8,23 +8,7 @@ namespace professional {
 
 void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_4010, segments::ProviderEntry& entry) {
     emc::FieldValue value;
-    auto read = [&](int field) -> std::string_view {
-        claim.get_EMC_field(emc::JAL, jal_row, field, value);
-        return value.view();
-    };
-    entry.role_key = read(5);
-    entry.entity_code = read(9);
-    entry.entity_type = read(10);
-    entry.last_name = read(11);
-    entry.first_name = read(12);
-    entry.middle_name = read(13);
-    entry.suffix = read(14);
-    entry.address_1 = read(15);
-    entry.address_2 = read(16);
-    entry.city = read(17);
-    entry.state = read(18);
-    entry.postal_code = read(19);
-    entry.country = read(20);
+    read_provider_fields(claim, jal_row, kLineProviderLayout, entry);
     emc::FieldValue link;
     claim.get_EMC_field(emc::JAL, jal_row, 2, link);
 
@@ -35,13 +19,7 @@ void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_40
     for_each_child(claim, claim.parent_row(jal_row), emc::JAM, [&](int jam) {
         claim.get_EMC_field(emc::JAM, jam, 2, value);
         if (value.view() != link.view()) return count == 0;
-        segments::ProviderEntry::Identifier& triple = triples[count++];
-        claim.get_EMC_field(emc::JAM, jam, 7, value);
-        triple.identifier = value.view();
-        claim.get_EMC_field(emc::JAM, jam, 8, value);
-        triple.qualifier = value.view();
-        claim.get_EMC_field(emc::JAM, jam, 9, value);
-        triple.additional_text = value.view();
+        read_provider_identifier(claim, jam, kLineProviderLayout, triples[count++]);
         return count < triples.size();
     });
     choose_provider_identifiers(entry, triples, count, mode_4010);

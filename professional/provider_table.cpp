@@ -43,6 +43,39 @@ void choose_provider_identifiers(segments::ProviderEntry& entry,
     }
 }
 
+void read_provider_fields(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout, ProviderEntry& entry) {
+    emc::FieldValue value;
+    auto read = [&](int field) -> std::string_view {
+        claim.get_EMC_field(layout.provider_type, row, field, value);
+        return value.view();
+    };
+    entry.role_key = read(layout.role_key);
+    int field = layout.entity_code;
+    entry.entity_code = read(field++);
+    entry.entity_type = read(field++);
+    entry.last_name = read(field++);
+    entry.first_name = read(field++);
+    entry.middle_name = read(field++);
+    entry.suffix = read(field++);
+    entry.address_1 = read(field++);
+    entry.address_2 = read(field++);
+    entry.city = read(field++);
+    entry.state = read(field++);
+    entry.postal_code = read(field++);
+    entry.country = read(field);
+}
+
+void read_provider_identifier(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout,
+                              ProviderEntry::Identifier& identifier) {
+    emc::FieldValue value;
+    claim.get_EMC_field(layout.identifier_type, row, layout.identifier, value);
+    identifier.identifier = value.view();
+    claim.get_EMC_field(layout.identifier_type, row, layout.identifier + 1, value);
+    identifier.qualifier = value.view();
+    claim.get_EMC_field(layout.identifier_type, row, layout.identifier + 2, value);
+    identifier.additional_text = value.view();
+}
+
 void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
     reset();
     emc::FieldValue value;
@@ -52,23 +85,7 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
     for (int eal = claim.move_cursor(emc::EAL, emc::ClaimTable::kFirst); eal != 0 && filled() < kEntries;
          eal = claim.next_row_of_type(eal)) {
         segments::ProviderEntry& entry = *next_entry();
-        auto read = [&](int field) -> std::string_view {
-            claim.get_EMC_field(emc::EAL, eal, field, value);
-            return value.view();
-        };
-        entry.role_key = read(4);
-        entry.entity_code = read(8);
-        entry.entity_type = read(9);
-        entry.last_name = read(10);
-        entry.first_name = read(11);
-        entry.middle_name = read(12);
-        entry.suffix = read(13);
-        entry.address_1 = read(14);
-        entry.address_2 = read(15);
-        entry.city = read(16);
-        entry.state = read(17);
-        entry.postal_code = read(18);
-        entry.country = read(19);
+        read_provider_fields(claim, eal, kClaimProviderLayout, entry);
         claim.get_EMC_field(emc::EAL, eal, 2, link);
 
         // Identifiers linked to this provider are consecutive EAM records.
@@ -80,13 +97,7 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
                 if (count > 0) break;
                 continue;
             }
-            segments::ProviderEntry::Identifier& triple = triples[count++];
-            claim.get_EMC_field(emc::EAM, eam, 6, value);
-            triple.identifier = value.view();
-            claim.get_EMC_field(emc::EAM, eam, 7, value);
-            triple.qualifier = value.view();
-            claim.get_EMC_field(emc::EAM, eam, 8, value);
-            triple.additional_text = value.view();
+            read_provider_identifier(claim, eam, kClaimProviderLayout, triples[count++]);
         }
         choose_provider_identifiers(entry, triples, count, mode_4010);
     }

@@ -43,6 +43,26 @@ public:
     void build(emc::ClaimTable& claim, bool mode_4010);
 };
 
+// Where a provider record and its identifier records keep their items: the entity type,
+// the names and the address follow the entity code field in order (last name, first name,
+// middle name, suffix, address lines 1 and 2, city, state, postal code, country); the
+// qualifier and the additional text follow the identifier field. Field 2 links both.
+struct ProviderRecordLayout {
+    int provider_type;
+    int role_key;
+    int entity_code;
+    int identifier_type;
+    int identifier;
+};
+inline constexpr ProviderRecordLayout kClaimProviderLayout{emc::EAL, 4, 8, emc::EAM, 6};
+inline constexpr ProviderRecordLayout kLineProviderLayout{emc::JAL, 5, 9, emc::JAM, 7};
+
+// Reads the role key, entity codes, names and address of the provider record in the row.
+void read_provider_fields(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout, ProviderEntry& entry);
+// Reads one identifier record's identifier, qualifier and additional text.
+void read_provider_identifier(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout,
+                              ProviderEntry::Identifier& identifier);
+
 // Chooses the primary identifier of a provider among its identifier triples and packs the
 // rest as secondaries; exposed for the line-level provider table built the same way.
 void choose_provider_identifiers(segments::ProviderEntry& entry,
