@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "statrep/database_lookup.h"
+#include "statrep/codetables/code_tables.h"
 #include "tests/statrep/dbase_test_fixture.h"
 #include "tests/statrep/test_support.h"
 

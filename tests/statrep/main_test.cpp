@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "statrep/main.h"
+#include "statrep/app/main.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "statrep/report_creation_status_blocks.h"
-#include "statrep/report_creation_code_cache.h"
-#include "statrep/report_creation_writer.h"
+#include "statrep/report/status_blocks.h"
+#include "statrep/report/code_cache.h"
+#include "statrep/report/report_writer.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

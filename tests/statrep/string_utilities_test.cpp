@@ -3,8 +3,8 @@
 
 #include <locale>
 
-#include "statrep/report_creation_contact.h"
-#include "statrep/string_utilities.h"
+#include "statrep/report/contact.h"
+#include "statrep/text/string_utilities.h"
 
 namespace statrep {
 namespace {
