@@ -3,7 +3,7 @@
 #include "statrep/import/import_specification.h"
 
 #include "statrep/text/field_text.h"
-#include "statrep/loops/load_failure.h"
+#include "statrep/loops/response_loop.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

@@ -1,4 +1,5 @@
-// Messages of the response loads that fail in import and directory summary mode.
+// The messages of the response loads that fail: they name the input file and point to the
+// error report file that describes the segments out of order.
 #include "statrep/loops/load_failure.h"
 
 #include "statrep/loops/loop_parser.h"

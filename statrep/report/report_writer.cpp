@@ -1,7 +1,8 @@
 // Report mode's envelope actions: group headers, START NEW banners, totals at every envelope
-// level, and the response loop with its failure messages.
+// level, and the response loop with its service lines.
 #include "statrep/report/report_writer.h"
 
+#include "statrep/loops/load_failure.h"
 #include "statrep/loops/loop_parser.h"
 
 namespace statrep {
@@ -13,11 +14,6 @@ constexpr const char* kSetScope = "Transaction Set";
 constexpr const char* kGroupScope = "Functional Group";
 constexpr const char* kInterchangeScope = "Interchange Envelope";
 constexpr const char* kFileScope = "Physical File";
-
-std::string load_failed_message(const std::string& input_name, const char* reason) {
-    return "Input file '" + input_name + " is not a valid " + "ANSI-277 file (" + reason + "). " +
-           "See " + kErrorReportFileName + " file for " + "additional error information.";
-}
 
 }  // namespace
 
@@ -128,16 +124,7 @@ int ReportWriter::ResponseLoop() {
             }
         }
     }
-    RunErrors& errors = input_.Errors();
-    const std::string& name = input_.Reader().InputName();
-    switch (result) {
-        case kLoadEndOfSet: return result;
-        case kLoadRecovered:
-            return errors.Fail(kExitRecovered, load_failed_message(name, "response load failed - recovery attempted"));
-        case kLoadStructure:
-            return errors.Fail(kExitInvalidFile, load_failed_message(name, "response load failed"));
-        default: return result;  // the reader's failure with its own message
-    }
+    return ResponseLoadFailure(input_.Errors(), input_.Reader().InputName(), result);
 }
 
 }  // namespace statrep

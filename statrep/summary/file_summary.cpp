@@ -3,7 +3,7 @@
 // file's failure.
 #include "statrep/summary/directory_summary.h"
 
-#include "statrep/loops/load_failure.h"
+#include "statrep/loops/response_loop.h"
 
 namespace statrep {
 
