@@ -1,15 +1,18 @@
+// One run of statrep: parameters, deleting old outputs, the code tables, the choice of mode,
+// and the exit handler that leaves the message of a failure where the billing product reads it.
 #include "statrep/app/main.h"
 
 #include <exception>
 #include <fstream>
 #include <memory>
 
-#include "statrep/summary/directory_summary.h"
 #include "statrep/errors/run_errors.h"
+#include "statrep/import/import_records.h"
 #include "statrep/import/import_specification.h"
 #include "statrep/loops/input_file_handling.h"
 #include "statrep/platform/platform.h"
 #include "statrep/report/report.h"
+#include "statrep/summary/directory_summary.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "statrep/codetables/code_tables.h"
-#include "statrep/errors/run_errors.h"
 #include "statrep/app/main.h"
+#include "statrep/codetables/dbase_code_tables.h"
+#include "statrep/errors/exit_codes.h"
+#include "statrep/errors/messages.h"
 
 int main(int argc, char** argv) {
     try {

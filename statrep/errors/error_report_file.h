@@ -1,12 +1,16 @@
-// The error report file ANSI277.ERR of the ErrorHandling module: one entry per segment that
-// the loop parser met out of order, so that the user can find the place in the 277 file.
+// The error report file ANSI277.ERR: one entry per segment that the loop parser met out of
+// order, so that the user can find the place in the 277 file.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace statrep {
+
+// The error report file's name, in the current directory.
+inline constexpr const char* kErrorReportFileName = "ANSI277.ERR";
 
 class ErrorReportFile {
 public:

@@ -1,4 +1,5 @@
-#include "statrep/errors/run_errors.h"
+// The message texts that name a file or the unexpected error.
+#include "statrep/errors/messages.h"
 
 namespace statrep::messages {
 

@@ -1,5 +1,5 @@
-// The ErrorHandling module: the exit codes of statrep, the one stored last message of a run,
-// and the error report file.
+// The failure state of one statrep run: the one stored last message, the exit code and the
+// error report file.
 #pragma once
 
 #include <cstdint>
@@ -7,42 +7,10 @@
 #include <utility>
 
 #include "statrep/errors/error_report_file.h"
+#include "statrep/errors/exit_codes.h"
+#include "statrep/errors/messages.h"
 
 namespace statrep {
-
-enum ExitCode : int {
-    kExitSuccess = 0,
-    kExitCodeTables = 2,          // engine start or status response code table open failed
-    kExitUsage = 4,               // fewer than two parameters
-    kExitInputMissing = 8,        // 277 file or directory not found, or the 277 file cannot be opened
-    kExitOutputFailed = 10,       // the output file cannot be deleted or created
-    kExitInvalidFile = 12,        // missing ISA, envelope, structure or load failure
-    kExitRecovered = 14,          // a response could only be loaded after a recovery
-    kExitErrorReport = 16,        // ANSI277.ERR cannot be created
-    kExitFieldCount = 20,         // segment with too many elements
-    kExitCharacterCount = 24,     // element too long
-    kExitEndedPrematurely = 28,   // file ended inside a segment or an interchange header
-    kExitImportSpecification = 30,// ANSI277.IMP cannot be loaded
-    kExitUnexpected = 32,         // an unexpected exception ended the run
-};
-
-inline constexpr const char* kErrorReportFileName = "ANSI277.ERR";
-
-// Fixed message texts and builders. Texts are compared exactly by the billing product.
-namespace messages {
-inline constexpr const char* kUsage = "Usage: STATREP.EXE SOURCE_277_FILE REPORT_OUTPUT_FILE";
-inline constexpr const char* kEngineStart = "Unable to initialize Codebase database engine.";
-inline constexpr const char* kStatusCodeTable = "Unable to open status response code table.";
-inline constexpr const char* kImportSpecification = "Unable to load import field specification file.";
-inline constexpr const char* kMessageCaption = "Statrep Message";
-inline constexpr const char* kErrorReportCreate = "Cannot Open Error Report File ANSI277.ERR";
-
-std::string InputFileMissing(const std::string& path);
-std::string InputDirectoryMissing(const std::string& path);
-std::string InputFileUnreadable(const std::string& path);
-std::string OutputFileFailed(const std::string& path);
-std::string Unexpected(const std::string& what);
-}  // namespace messages
 
 // The failure state of one run: the last message (a later message replaces an earlier one),
 // the exit code that the exit handler returns, and the error report file. One instance per

@@ -1,9 +1,11 @@
 // The import mode's writer: the envelope walk with a response loop that writes one record per
 // claim-level status response.
-#include "statrep/import/import_specification.h"
+#include "statrep/import/import_records.h"
 
-#include "statrep/text/field_text.h"
+#include "statrep/import/import_values.h"
 #include "statrep/loops/response_loop.h"
+#include "statrep/reader/envelope_walk.h"
+#include "statrep/text/field_text.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

@@ -1,15 +1,11 @@
-// The ImportFileCreation module: the import records of /IMPORT and the import field
-// specification file ANSI277.IMP that says which values they carry.
+// The import field specification ANSI277.IMP: which values the import records of /IMPORT
+// carry, one entry per field, from which loop and element path.
 #pragma once
 
 #include <cstdint>
 #include <istream>
-#include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include "statrep/loops/input_file_handling.h"
 
 namespace statrep {
 
@@ -31,23 +27,5 @@ bool LoadImportSpecification(ImportSpecification& specification);
 // The same from a stream of lines. A line loses a trailing CR before its columns are cut, and
 // the first line loses a UTF-8 byte order mark, so that a file saved on Windows loads the same.
 bool ParseImportSpecification(std::istream& in, ImportSpecification& specification);
-
-// Writes one import record per claim-level status response of the open input file; service
-// lines and acknowledgement sets give none. Result 0, or an exit code with the last message
-// stored (14 after a recovery, 12 after a structural error, or the reader's own code).
-int WriteImportFile(InputFileHandling& input, const ImportSpecification& specification,
-                    std::ostream& output);
-
-// One record from the response just loaded: GS04|GS05|ISA13|GS06|ST02| and then the value of
-// every entry followed by "|", ended by CR LF.
-void WriteImportRecord(InputFileHandling& input, const ImportSpecification& specification,
-                       std::ostream& output);
-
-// The value of one entry. With a "," in either list: the first loop whose paths, joined by
-// blanks, give a non-empty text. Otherwise with a status index of 0 or more: that element of
-// the claim's STC record with the index (0 is the first; above 9 is empty). Otherwise the
-// value of the one path in the one loop.
-std::string GetImportValue(const ResponseStore& store, std::string_view loop_list,
-                           std::string_view path_list, std::int32_t status_index);
 
 }  // namespace statrep

@@ -1,6 +1,6 @@
 // GetImportValue: the value of one import entry from the response store, by a loop and path,
 // by the index of a claim status record, or by the first of several loops that has a value.
-#include "statrep/import/import_specification.h"
+#include "statrep/import/import_values.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "statrep/errors/run_errors.h"
-#include "statrep/reader/envelope.h"
 #include "statrep/loops/loop_parser.h"
-#include "statrep/reader/x12_reader.h"
 #include "statrep/loops/response_store.h"
+#include "statrep/reader/envelope.h"
+#include "statrep/reader/x12_reader.h"
 
 namespace statrep {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "statrep/errors/run_errors.h"
-#include "statrep/reader/envelope.h"
-#include "statrep/reader/x12_reader.h"
-#include "statrep/reader/segment_codes.h"
 #include "statrep/loops/response_store.h"
+#include "statrep/reader/envelope.h"
+#include "statrep/reader/segment_codes.h"
+#include "statrep/reader/x12_reader.h"
 
 namespace statrep {
 

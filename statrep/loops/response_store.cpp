@@ -1,3 +1,5 @@
+// The response store: what each slot holds, storing and clearing segments, element paths and
+// the searches that read values back by loop name.
 #include "statrep/loops/response_store.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "statrep/reader/x12_reader.h"
 #include "statrep/reader/segment_records.h"
+#include "statrep/reader/x12_reader.h"
 
 namespace statrep {
 

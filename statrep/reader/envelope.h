@@ -1,6 +1,5 @@
-// Envelope validation of the InputFileHandling module: which groups and transaction sets
-// of a 277 are processed, the envelope values the writers print, the transaction kind, and
-// the envelope walk that every writer follows.
+// Envelope validation of a 277: which groups and transaction sets are processed, the
+// envelope values the writers print, and the transaction kind.
 #pragma once
 
 #include <string>
@@ -61,26 +60,5 @@ private:
 // A calendar date CCYYMMDD (year 1 to 9999) and a time HHMM, exactly 8 and 4 digits.
 bool IsValidGroupDate(const std::string& text);
 bool IsValidGroupTime(const std::string& text);
-
-// The actions of a writer at the hook points of the envelope walk.
-class EnvelopeHooks {
-public:
-    virtual ~EnvelopeHooks() = default;
-    virtual void InterchangeStart() {}
-    virtual void GroupStart() {}
-    virtual void SetStart() {}
-    // Called with the first segment after an accepted BHT as the current segment. Returns
-    // 1 when the end of the set was reached normally; any result above 1 ends the walk and
-    // is returned by WalkEnvelopes unchanged for the writer to report.
-    virtual int ResponseLoop() = 0;
-    virtual void SetEnd() {}
-    virtual void GroupEnd() {}
-    virtual void InterchangeEnd() {}
-    virtual void FileEnd() {}
-};
-
-// Walks every interchange, accepted group and accepted set of the open input file, calling
-// the hooks. Result 0, a reader or check result, or the response loop's result above 1.
-int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks);
 
 }  // namespace statrep

@@ -1,3 +1,5 @@
+// The X12 reader: the ISA header with its delimiters, the segment scanner over a large read
+// buffer, skipping to an envelope segment, and the ends of files.
 #include "statrep/reader/x12_reader.h"
 
 #include <cstring>

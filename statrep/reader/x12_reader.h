@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "statrep/errors/run_errors.h"
-#include "statrep/reader/segment_records.h"
 #include "statrep/reader/segment_codes.h"
+#include "statrep/reader/segment_records.h"
 
 namespace statrep {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statrep/text/string_utilities.h"
+#include "statrep/text/wrap.h"
 
 namespace statrep {
 

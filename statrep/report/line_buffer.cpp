@@ -1,7 +1,7 @@
 // The report's line buffer: growing its storage and handing its lines to the report file.
 #include "statrep/report/line_buffer.h"
 
-#include "statrep/text/string_utilities.h"
+#include "statrep/text/dates.h"
 
 namespace statrep {
 

@@ -1,8 +1,9 @@
 // The report mode's entry: the envelope walk with the report writer's actions.
 #include "statrep/report/report.h"
 
-#include "statrep/report/status_blocks.h"
+#include "statrep/reader/envelope_walk.h"
 #include "statrep/report/report_writer.h"
+#include "statrep/report/status_blocks.h"
 
 namespace statrep {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "statrep/loops/input_file_handling.h"
+#include "statrep/reader/envelope_walk.h"
 #include "statrep/report/detail_blocks.h"
 #include "statrep/report/line_buffer.h"
 #include "statrep/report/response_queries.h"

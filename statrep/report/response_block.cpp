@@ -3,6 +3,8 @@
 #include "statrep/loops/loop_parser.h"
 #include "statrep/report/contact.h"
 #include "statrep/report/report_writer.h"
+#include "statrep/text/amounts.h"
+#include "statrep/text/names.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

@@ -3,7 +3,9 @@
 // 2220D or 2220E loop, then the line's own status block.
 #include "statrep/loops/loop_parser.h"
 #include "statrep/report/status_blocks.h"
+#include "statrep/text/amounts.h"
 #include "statrep/text/string_utilities.h"
+#include "statrep/text/wrap.h"
 
 namespace statrep {
 

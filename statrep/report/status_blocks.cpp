@@ -4,7 +4,10 @@
 
 #include <charconv>
 
+#include "statrep/text/amounts.h"
+#include "statrep/text/dates.h"
 #include "statrep/text/string_utilities.h"
+#include "statrep/text/wrap.h"
 
 namespace statrep {
 

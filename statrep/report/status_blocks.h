@@ -10,10 +10,10 @@
 #include "statrep/codetables/code_tables.h"
 #include "statrep/loops/input_file_handling.h"
 #include "statrep/reader/segment_records.h"
+#include "statrep/report/code_cache.h"
 #include "statrep/report/detail_blocks.h"
 #include "statrep/report/line_buffer.h"
 #include "statrep/report/store_queries.h"
-#include "statrep/report/code_cache.h"
 
 namespace statrep {
 

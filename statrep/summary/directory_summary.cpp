@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "statrep/platform/platform.h"
+#include "statrep/summary/file_summary.h"
+#include "statrep/summary/summary_line.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

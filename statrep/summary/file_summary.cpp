@@ -1,9 +1,10 @@
 // Directory summary of one file: the envelope walk with a response loop that counts the
 // complete responses by kind and level, and the guard that turns any exception into the
 // file's failure.
-#include "statrep/summary/directory_summary.h"
+#include "statrep/summary/file_summary.h"
 
 #include "statrep/loops/response_loop.h"
+#include "statrep/reader/envelope_walk.h"
 
 namespace statrep {
 

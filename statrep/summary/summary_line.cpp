@@ -1,5 +1,5 @@
 // The summary line of one file in directory summary mode.
-#include "statrep/summary/directory_summary.h"
+#include "statrep/summary/summary_line.h"
 
 #include "statrep/text/field_text.h"
 #include "statrep/text/string_utilities.h"

@@ -1,6 +1,8 @@
-// X12 decimal amounts as United States money text for the report (StringUtilities module).
+// X12 decimal amounts as United States money text for the report.
 // The conversion is exact decimal arithmetic on the digits, so neither the machine's locale
 // nor floating-point rounding touches the result.
+#include "statrep/text/amounts.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>

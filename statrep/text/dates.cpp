@@ -1,6 +1,6 @@
-// X12 dates (CCYYMMDD and CCYYMMDD-CCYYMMDD) in the MM/DD/CCYY form of the report
-// (StringUtilities module).
-#include "statrep/text/string_utilities.h"
+// X12 dates (CCYYMMDD and CCYYMMDD-CCYYMMDD) in the MM/DD/CCYY form of the report: checked
+// as calendar dates, written without a library call.
+#include "statrep/text/dates.h"
 
 namespace statrep {
 

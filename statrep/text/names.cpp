@@ -1,4 +1,6 @@
-// Person names and the name column of the report (StringUtilities module).
+// Person names and the name column of the report.
+#include "statrep/text/names.h"
+
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

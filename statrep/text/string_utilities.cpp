@@ -1,4 +1,4 @@
-// General text helpers, columns and person names of the StringUtilities module.
+// General text helpers: trimming, ASCII case, digits, decimal text and blank-filled columns.
 #include "statrep/text/string_utilities.h"
 
 #include <cstring>

@@ -1,4 +1,6 @@
-// Word wrapping of code descriptions for the report (StringUtilities module).
+// Word wrapping of code descriptions for the report.
+#include "statrep/text/wrap.h"
+
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "statrep/codetables/code_tables.h"
+#include "statrep/codetables/dbase_code_tables.h"
 #include "statrep/codetables/dbase_table.h"
 #include "statrep/text/string_utilities.h"
 #include "tests/statrep/dbase_test_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "statrep/loops/input_file_handling.h"
+#include "statrep/reader/envelope_walk.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -4,7 +4,11 @@
 #include <locale>
 
 #include "statrep/report/contact.h"
+#include "statrep/text/amounts.h"
+#include "statrep/text/dates.h"
+#include "statrep/text/names.h"
 #include "statrep/text/string_utilities.h"
+#include "statrep/text/wrap.h"
 
 namespace statrep {
 namespace {
