@@ -1,4 +1,4 @@
-// The Main module: command line, start-up order, run modes and the one exit path of statrep.
+// The run of statrep: command line, start-up order, run modes and the one exit path.
 #pragma once
 
 #include <string>

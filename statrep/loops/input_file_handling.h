@@ -1,5 +1,5 @@
-// The InputFileHandling module: the X12 reader, envelope validation, the response store and
-// the loop parser, held together for one run.
+// The input of one run: the X12 reader, envelope validation, the response store and the loop
+// parser, held together.
 #pragma once
 
 #include "statrep/errors/run_errors.h"

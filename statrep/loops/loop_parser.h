@@ -1,6 +1,6 @@
-// The loop parser of the InputFileHandling module: walks the HL hierarchy of a 277 or 277CA
-// transaction set and copies each response (a status loop with its TRN and STC segments),
-// and each service line, into the response store, with recovery after segments out of order.
+// The loop parser: walks the HL hierarchy of a 277 or 277CA transaction set and copies each
+// response (a status loop with its TRN and STC segments), and each service line, into the
+// response store, with recovery after segments out of order.
 #pragma once
 
 #include <cstdint>

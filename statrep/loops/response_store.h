@@ -1,6 +1,6 @@
-// The response store of the InputFileHandling module: fixed slots, one per segment role,
-// into which the loop parser copies recognised segments, and the element paths by which the
-// writers read values back, addressed by loop name.
+// The response store: fixed slots, one per segment role, into which the loop parser copies
+// recognised segments, and the element paths by which the writers read values back, addressed
+// by loop name.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// Plain segment records of the InputFileHandling module: the current segment of the reader
-// and the segment records that the response store keeps, one type per stored segment kind.
+// Plain segment records: the current segment of the reader and the segment records that the
+// response store keeps, one type per stored segment kind.
 #pragma once
 
 #include <array>

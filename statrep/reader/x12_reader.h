@@ -1,5 +1,5 @@
-// The X12 reader of the InputFileHandling module: turns a 277 file into segments, taking
-// the delimiters of each interchange from its ISA header.
+// The X12 reader: turns a 277 file into segments, taking the delimiters of each interchange from
+// its ISA header.
 #pragma once
 
 #include <array>

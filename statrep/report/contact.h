@@ -1,5 +1,4 @@
-// Telephone numbers and the contact lines of the report's payer or information source
-// (ReportCreation module).
+// Telephone numbers and the contact lines of the report's payer or information source.
 #pragma once
 
 #include <string>

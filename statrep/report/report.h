@@ -1,4 +1,4 @@
-// The ReportCreation module: the readable status report of report mode.
+// Report mode: the readable status report of a 277.
 #pragma once
 
 #include <ostream>

@@ -1,5 +1,5 @@
-// The report writer of the ReportCreation module: the envelope walk's actions in report mode
-// (banners, group headers, totals), the response loop and the response blocks.
+// The report writer: the envelope walk's actions in report mode (banners, group headers,
+// totals), the response loop and the response blocks.
 #pragma once
 
 #include <cstdint>

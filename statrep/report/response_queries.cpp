@@ -1,4 +1,4 @@
-// The prepared values of the response block (ReportCreation module).
+// The prepared values of the response block and the labels of its reference lines.
 #include "statrep/report/response_queries.h"
 
 namespace statrep {
