@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "statrep/database_lookup.h"
+#include "statrep/codetables/code_table_keys.h"
+#include "statrep/codetables/dbase_code_tables.h"
 #include "tests/statrep/dbase_test_fixture.h"
 #include "tests/statrep/test_support.h"
 

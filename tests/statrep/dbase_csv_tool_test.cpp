@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "statrep/database_lookup.h"
-#include "statrep/dbase_table.h"
-#include "statrep/string_utilities.h"
+#include "statrep/codetables/dbase_code_tables.h"
+#include "statrep/codetables/dbase_table.h"
+#include "statrep/text/string_utilities.h"
 #include "tests/statrep/dbase_test_fixture.h"
 #include "tests/statrep/test_support.h"
 #include "tools/dbf_from_csv/code_table_writer.h"

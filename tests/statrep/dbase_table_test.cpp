@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "statrep/dbase_table.h"
+#include "statrep/codetables/dbase_table.h"
 #include "tests/statrep/dbase_test_fixture.h"
 #include "tests/statrep/test_support.h"
 

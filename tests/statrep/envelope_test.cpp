@@ -2,7 +2,9 @@
 // with its hook points.
 #include <gtest/gtest.h>
 
-#include "statrep/input_file_handling.h"
+#include "statrep/reader/envelope.h"
+#include "statrep/reader/envelope_walk.h"
+#include "statrep/reader/x12_reader.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {
@@ -30,6 +32,13 @@ TEST(GroupDateTime, Validity) {
         EXPECT_EQ(IsValidGroupTime(c.text), c.valid) << c.text;
     }
 }
+
+// The reader and the envelope checks of one run: the walk needs no store or loop parser.
+struct Input {
+    explicit Input(RunErrors& errors) : reader(errors), envelope(reader, errors) {}
+    X12Reader reader;
+    Envelope envelope;
+};
 
 // Records the hook calls: I interchange, G group (control number), S set (control number),
 // R response loop (current segment), s set end, g group end, i interchange end, F file end.
@@ -69,16 +78,16 @@ struct WalkOutcome {
 
 WalkOutcome walk(const std::string& path, int loop_result = 1) {
     RunErrors errors;
-    InputFileHandling input(errors);
-    input.Reader().OpenInput(path);
-    RecordingHooks hooks(input.Reader(), input.Envelopes(), loop_result);
-    int result = WalkEnvelopes(input.Reader(), input.Envelopes(), hooks);
+    Input input(errors);
+    input.reader.OpenInput(path);
+    RecordingHooks hooks(input.reader, input.envelope, loop_result);
+    int result = WalkEnvelopes(input.reader, input.envelope, hooks);
     std::string message = errors.GetLastMessage();
     std::string folder = path.substr(0, path.rfind('/') + 1);  // messages name the file only
     for (size_t at; (at = message.find(folder)) != std::string::npos;) message.erase(at, folder.size());
-    return {hooks.trace, result, message, input.Envelopes().TransactionKind(),
-            input.Envelopes().KindWord(), input.Envelopes().Version4010(),
-            input.Reader().GroupNumber()};
+    return {hooks.trace, result, message, input.envelope.TransactionKind(),
+            input.envelope.KindWord(), input.envelope.Version4010(),
+            input.reader.GroupNumber()};
 }
 
 WalkOutcome walk_text(const std::string& content, int loop_result = 1) {
@@ -119,8 +128,8 @@ TEST(EnvelopeWalk, EveryFixtureWalks) {
 
 TEST(EnvelopeWalk, EnvelopeValuesOfTheAcceptedGroupAndSet) {
     RunErrors errors;
-    InputFileHandling input(errors);
-    input.Reader().OpenInput(statrep_test::Fixture("status_5010_two_interchanges.x12"));
+    Input input(errors);
+    input.reader.OpenInput(statrep_test::Fixture("status_5010_two_interchanges.x12"));
     struct Capture : EnvelopeHooks {
         Envelope* envelope = nullptr;
         std::vector<std::string> seen;
@@ -132,8 +141,8 @@ TEST(EnvelopeWalk, EnvelopeValuesOfTheAcceptedGroupAndSet) {
             return 1;
         }
     } hooks;
-    hooks.envelope = &input.Envelopes();
-    ASSERT_EQ(WalkEnvelopes(input.Reader(), input.Envelopes(), hooks), 0);
+    hooks.envelope = &input.envelope;
+    ASSERT_EQ(WalkEnvelopes(input.reader, input.envelope, hooks), 0);
     EXPECT_EQ(hooks.seen, (std::vector<std::string>{
                               "000000101|CLEARHOUSE01|QUILLPRACT|20250314|0930|41|005010X212|0001",
                               "000000101|CLEARHOUSE01|QUILLPRACT|20250314|0930|41|005010X212|0002",
@@ -284,12 +293,12 @@ public:
 
 TEST(EnvelopeWalk, ResponseLoopThatConsumesNothingSkipsEverySet) {
     RunErrors errors;
-    InputFileHandling input(errors);
-    input.Reader().OpenInput(statrep_test::Fixture("status_5010_two_interchanges.x12"));
+    Input input(errors);
+    input.reader.OpenInput(statrep_test::Fixture("status_5010_two_interchanges.x12"));
     SkippingHooks hooks;
-    EXPECT_EQ(WalkEnvelopes(input.Reader(), input.Envelopes(), hooks), 0);
-    EXPECT_EQ(input.Reader().CurrentSegment().Fields[0], "IEA");
-    EXPECT_EQ(input.Envelopes().TransactionSetControlNumber(), "0003");
+    EXPECT_EQ(WalkEnvelopes(input.reader, input.envelope, hooks), 0);
+    EXPECT_EQ(input.reader.CurrentSegment().Fields[0], "IEA");
+    EXPECT_EQ(input.envelope.TransactionSetControlNumber(), "0003");
 }
 
 }  // namespace

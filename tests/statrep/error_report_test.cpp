@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "statrep/error_handling.h"
+#include "statrep/errors/run_errors.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "statrep/import_file_creation.h"
+#include "statrep/import/import_specification.h"
 
 namespace statrep {
 namespace {

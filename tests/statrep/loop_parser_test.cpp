@@ -2,7 +2,7 @@
 // recovery with its error report entries, and structural errors.
 #include <gtest/gtest.h>
 
-#include "statrep/input_file_handling.h"
+#include "statrep/loops/input_file_handling.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -1,4 +1,4 @@
-// The Main module in process, with code tables that can be made to fail: the engine start,
+// The run of statrep in process, with code tables that can be made to fail: the engine start,
 // the data directory handed to the tables, and unexpected exceptions.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "statrep/main.h"
+#include "statrep/app/main.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

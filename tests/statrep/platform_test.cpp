@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "statrep/platform.h"
+#include "statrep/platform/platform.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "statrep/input_file_handling_reader.h"
+#include "statrep/reader/x12_reader.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "statrep/report_creation_writer.h"
+#include "statrep/report/report_writer.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "statrep/input_file_handling_segment_codes.h"
+#include "statrep/reader/segment_codes.h"
 
 namespace statrep {
 namespace {

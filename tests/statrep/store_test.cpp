@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "statrep/input_file_handling.h"
+#include "statrep/loops/input_file_handling.h"
 #include "tests/statrep/test_support.h"
 
 namespace statrep {

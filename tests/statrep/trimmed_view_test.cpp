@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "statrep/string_utilities.h"
+#include "statrep/text/string_utilities.h"
 
 namespace statrep {
 namespace {
