@@ -2,22 +2,13 @@
 #include "claimloops/billing_provider_hierarchy.h"
 
 #include "emc/field_value.h"
+#include "segments/hierarchy_segment.h"
 
 namespace claimloops {
 
 void HL_2000A(x12out::Output& x12) {
     x12out::Output::trace_label("HL_2000A");
-    ++x12.hl_counter;
-    x12.hl.billing_provider = x12.hl_counter;
-    x12.hl.subscriber = 0;
-    x12.hl.patient = 0;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("HL");
-    seg.elementf("%d", x12.hl_counter);
-    seg.empty_element();
-    seg.element("20");
-    seg.element("1");
-    x12.emit(1, 0);
+    segments::HL(x12, segments::HierarchyLevel::kBillingProvider, true);
 }
 
 void PRV_2000A(x12out::Output& x12, professional::ClaimState& claim) {

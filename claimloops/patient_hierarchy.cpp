@@ -2,6 +2,7 @@
 #include "claimloops/patient_loops.h"
 #include "claimloops/patient_weight.h"
 #include "emc/field_value.h"
+#include "segments/hierarchy_segment.h"
 #include "segments/text_tests.h"
 #include "x12out/code_lists.h"
 
@@ -10,15 +11,7 @@ namespace claimloops {
 void HL_2000C(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("HL_2000C");
     if (claim.claim_level.subscriber.patient_is_subscriber) return;
-    ++x12.hl_counter;
-    x12.hl.patient = x12.hl_counter;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("HL");
-    seg.elementf("%d", x12.hl.patient);
-    seg.elementf("%d", x12.hl.subscriber);
-    seg.element("23");
-    seg.element("0");
-    x12.emit(1, 0);
+    segments::HL(x12, segments::HierarchyLevel::kPatient, false);
 }
 
 void PAT_2000C(x12out::Output& x12, professional::ClaimState& claim) {

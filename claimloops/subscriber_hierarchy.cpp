@@ -4,6 +4,7 @@
 #include "claimloops/patient_weight.h"
 #include "emc/field_value.h"
 #include "segments/field_tests.h"
+#include "segments/hierarchy_segment.h"
 
 namespace claimloops {
 
@@ -42,10 +43,6 @@ void element_without_delimiter_marks(x12out::SegmentBuffer& seg, std::string_vie
 
 void HL_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("HL_2000B");
-    ++x12.hl_counter;
-    x12.hl.subscriber = x12.hl_counter;
-    x12.hl.patient = 0;
-
     professional::SubscriberState& subscriber = claim.claim_level.subscriber;
     emc::FieldValue value;
     claim.field(emc::DA0, emc::ClaimTable::kFirst, 1, value);
@@ -57,13 +54,7 @@ void HL_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     subscriber.relationship_code = value.view();
     subscriber.patient_is_subscriber = segments::begins_with(value.view(), "18");
 
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("HL");
-    seg.elementf("%d", x12.hl.subscriber);
-    seg.elementf("%d", x12.hl.billing_provider);
-    seg.element("22");
-    seg.element(subscriber.patient_is_subscriber ? "0" : "1");
-    x12.emit(1, 0);
+    segments::HL(x12, segments::HierarchyLevel::kSubscriber, !subscriber.patient_is_subscriber);
 }
 
 void SBR_2000B(x12out::Output& x12, professional::ClaimState& claim) {
