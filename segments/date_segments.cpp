@@ -35,14 +35,20 @@ bool DTP(x12out::Output& x12, std::string_view qualifier, std::string_view forma
     if (format == "TM" && (date == "  00" || date == "00")) date = {};
     if (known && begins_with(date, known->empty_date)) date = {};
 
+    // "DTP", qualifier, format and separators are 10 characters more than the format's
+    // length: a date shorter than its format writes nothing.
+    size_t minimum_length = (known ? known->length : 0) + 10;
+    // The segment's length as emitted ("DTP*qualifier*format*date", the last separator
+    // dropped with an empty date); one that could not be written is not assembled.
+    size_t emitted = 5 + qualifier.size() + format.size() + (date.empty() ? 0 : 1 + date.size());
+    if (emitted <= minimum_length) return false;
+
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DTP");
     seg.element(qualifier);
     seg.element(format);
     seg.element(date);
-    // "DTP", qualifier, format and separators are 10 characters more than the format's
-    // length: a date shorter than its format writes nothing.
-    return x12.emit(1, (known ? known->length : 0) + 10);
+    return x12.emit(1, minimum_length);
 }
 
 }  // namespace segments
