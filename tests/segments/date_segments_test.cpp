@@ -1,0 +1,66 @@
+// The DTP segment: written when the date fills its format, left out (and the date emptied)
+// when it is one of the format's empty patterns, left out when it is too short.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "segments/date_segments.h"
+#include "x12out/clock.h"
+#include "x12out/output_file.h"
+
+namespace {
+
+TEST(DTP, WrittenOnlyWhenTheDateFillsItsFormat) {
+    struct Case {
+        const char* format;
+        const char* date;
+        const char* written;     // the segment as emitted, "" when left out
+        const char* date_after;  // the caller's date afterwards
+    };
+    const Case cases[] = {
+        {"D8", "20240301", "DTP*472*D8*20240301~", "20240301"},
+        {"D8", "00000000", "", ""},
+        {"D8", "00000000X", "", ""},  // begins with the empty pattern
+        {"D8", "2024030", "", "2024030"},
+        {"D8", "", "", ""},
+        {"RD8", "20240301-20240305", "DTP*472*RD8*20240301-20240305~", "20240301-20240305"},
+        {"RD8", "00000000-00000000", "", ""},
+        {"RD8", "20240301-202403", "", "20240301-202403"},
+        {"TM", "  00", "", ""},
+        {"TM", "1430", "DTP*472*TM*1430~", "1430"},
+        {"DT", "000000000001", "", ""},
+        {"DT", "202403011430", "DTP*472*DT*202403011430~", "202403011430"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.date);
+        char path[] = "/tmp/dtp_test_XXXXXX";
+        int fd = mkstemp(path);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        std::string bytes;
+        {
+            x12out::OutputFile file(path);
+            x12out::FixedClock clock(2026, 3, 14, 9, 26);
+            x12out::Output x12(x12out::DelimiterSet{}, file, clock);
+            std::string_view date = c.date;
+            EXPECT_EQ(segments::DTP(x12, "472", c.format, date), *c.written != '\0');
+            EXPECT_EQ(date, c.date_after);
+            EXPECT_EQ(x12.segment_count, *c.written != '\0' ? 1u : 0u);
+            EXPECT_EQ(x12.segment.size(), 0u);
+            file.close();
+        }
+        FILE* in = std::fopen(path, "rb");
+        ASSERT_NE(in, nullptr);
+        char buffer[128];
+        size_t n = std::fread(buffer, 1, sizeof buffer, in);
+        std::fclose(in);
+        std::remove(path);
+        EXPECT_EQ(std::string(buffer, n), c.written);
+    }
+}
+
+}  // namespace

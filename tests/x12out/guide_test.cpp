@@ -1,0 +1,60 @@
+// The guide value: identifiers of each claim family and release, and the mode questions
+// the writers ask of it.
+#include <gtest/gtest.h>
+
+#include "x12out/guide.h"
+
+namespace {
+
+using x12out::ClaimFamily;
+using x12out::Guide;
+using x12out::X12Release;
+
+TEST(Guide, IdentifierOfEachFamilyAndRelease) {
+    struct Case {
+        ClaimFamily family;
+        X12Release release;
+        const char* identifier;
+    };
+    const Case cases[] = {
+        {ClaimFamily::kProfessional, X12Release::k5010, "005010X222"},
+        {ClaimFamily::kProfessional, X12Release::k4010, "004010X098"},
+        {ClaimFamily::kDental, X12Release::k5010, "005010X224"},
+        {ClaimFamily::kDental, X12Release::k4010, "004010X097"},
+        {ClaimFamily::kInstitutional, X12Release::k5010, "005010X223"},
+        {ClaimFamily::kInstitutional, X12Release::k4010, "004010X096"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Guide(c.family, c.release, "", "").identifier(), c.identifier);
+}
+
+TEST(Guide, AddendaModesOnlyUnder5010) {
+    struct Case {
+        X12Release release;
+        const char* addenda;
+        bool base, a1, other;
+    };
+    const Case cases[] = {
+        {X12Release::k5010, "", true, false, false},
+        {X12Release::k5010, "A1", false, true, false},
+        {X12Release::k5010, "A2", false, false, true},
+        {X12Release::k4010, "", false, false, false},
+        {X12Release::k4010, "A1", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Guide guide(ClaimFamily::kProfessional, c.release, "D", c.addenda);
+        SCOPED_TRACE(c.addenda);
+        EXPECT_EQ(guide.is_base_5010(), c.base);
+        EXPECT_EQ(guide.is_a1_5010(), c.a1);
+        EXPECT_EQ(guide.is_other_addenda_5010(), c.other);
+        EXPECT_EQ(guide.is_4010(), c.release == X12Release::k4010);
+        EXPECT_EQ(guide.test_marker(), "D");
+        EXPECT_EQ(guide.addenda_code(), c.addenda);
+    }
+}
+
+TEST(Guide, AddendaCodeKeepsThreeCharacters) {
+    EXPECT_EQ(Guide(ClaimFamily::kDental, X12Release::k5010, "", "A1XYZ").addenda_code(), "A1X");
+    EXPECT_TRUE(Guide(ClaimFamily::kDental, X12Release::k5010, "", "").is_dental());
+}
+
+}  // namespace
