@@ -16,7 +16,8 @@ public:
 
     void assign(std::string_view value) {
         size_ = value.size() < Capacity ? value.size() : Capacity;
-        std::memmove(data_, value.data(), size_);  // the value may be a part of this text
+        // The value may be a part of this text; an empty one may have no data at all.
+        if (size_ > 0) std::memmove(data_, value.data(), size_);
         data_[size_] = '\0';
     }
     BoundedText& operator=(std::string_view value) {
