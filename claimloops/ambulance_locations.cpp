@@ -76,7 +76,7 @@ void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState
     location.row = first_location_record(claim, kDropOffAddress.line_1);
     if (location.row == 0 || professional::flag_is_yes(claim, emc::CA0, 62)) return;
     emc::FieldValue name;
-    claim.field(emc::GA0, 0, 33, name);
+    claim.field(emc::fields::ga0::drop_off_name, name);
     x12out::Output::trace_label("NM1_2310F_AMB");
     x12.segment.begin("NM1");
     x12.segment.element("45");

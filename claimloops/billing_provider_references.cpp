@@ -26,10 +26,10 @@ struct ReferenceStep {
 bool write_tax_identifier(x12out::Output& x12, professional::ClaimState& claim, emc::ProviderIdentity& record,
                           size_t width) {
     emc::FieldValue tax_id, tax_id_type;
-    claim.field(emc::BA0, 0, 35, tax_id);
+    claim.field(emc::fields::ba0::billing_provider_tax_id, tax_id);
     std::string_view value = emc::cut_and_trim(tax_id.view(), width);
     if (value.empty() || tax_id.view() == record.primary_identifier.view()) return false;
-    claim.field(emc::BA0, 0, 8, tax_id_type);
+    claim.field(emc::fields::ba0::tax_id_type, tax_id_type);
     return segments::write_reference(x12, tax_id_type.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 
@@ -63,7 +63,7 @@ void write_references_4010(x12out::Output& x12, professional::ClaimState& claim,
     }
     if (written >= kMaxReferences4010 || x12.guide.is_dental()) return;
     emc::FieldValue upin;
-    claim.field(emc::BA0, 0, 10, upin);
+    claim.field(emc::fields::ba0::billing_provider_upin, upin);
     segments::write_reference(x12, "1G", emc::cut_and_trim(upin.view(), 30), kValueRequiredLength, record);
 }
 
@@ -85,7 +85,7 @@ void write_references_5010(x12out::Output& x12, professional::ClaimState& claim,
     write_tax_identifier(x12, claim, record, 50);
 
     emc::FieldValue value;
-    claim.field(emc::BA0, 0, 10, value);
+    claim.field(emc::fields::ba0::billing_provider_upin, value);
     if (segments::is_blank(value.view())) identifier_with_qualifier(claim, "1G", value);
     segments::write_reference(x12, "1G", emc::cut_and_trim(value.view(), 50), kValueRequiredLength, record);
 

@@ -144,7 +144,7 @@ void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2300_HB");
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    claim.field(emc::EA0, 0, 50, value);
+    claim.field(emc::fields::ea0::homebound, value);
     if (value.at(0) != 'Y') return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
@@ -157,17 +157,17 @@ void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {
 void CRC_2300_screening(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     emc::FieldValue referral, value;
-    claim.field(emc::EA0, 0, 58, referral);
+    claim.field(emc::fields::ea0::epsdt_referral, referral);
     if (segments::is_blank(referral.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element("ZZ");
     seg.element(referral.view(), 9);
-    claim.field(emc::EA0, 0, 59, value);
+    claim.field(emc::fields::ea0::epsdt_condition_1, value);
     seg.element(referral.at(0) == 'N' ? std::string_view("NU") : value.view(), 9);
-    claim.field(emc::EA0, 0, 60, value);
+    claim.field(emc::fields::ea0::epsdt_condition_2, value);
     seg.element(value.view(), 9);
-    claim.field(emc::EA0, 0, 61, value);
+    claim.field(emc::fields::ea0::epsdt_condition_3, value);
     seg.element(value.view(), 9);
     x12.emit(1, 7);
 }

@@ -70,16 +70,16 @@ void initial_treatment_date(x12out::Output& x12, professional::ClaimState& claim
 void accident_date(x12out::Output& x12, professional::ClaimState& claim) {
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue cause, employment, other_accident, date, hour;
-    claim.field(emc::EA0, 0, 5, cause);
-    claim.field(emc::EA0, 0, 4, employment);
-    claim.field(emc::EA0, 0, 9, other_accident);
+    claim.field(emc::fields::ea0::accident_cause, cause);
+    claim.field(emc::fields::ea0::employment_related, employment);
+    claim.field(emc::fields::ea0::other_accident, other_accident);
     bool accident = cause.at(0) == 'A' || cause.at(0) == 'O' ||
                     (employment.at(0) == 'Y' && (mode.is_dental() || !mode.is_4010())) ||
                     (other_accident.at(0) == 'Y' && !mode.is_dental() && mode.is_4010());
-    claim.field(emc::EA0, 0, 7, date);
+    claim.field(emc::fields::ea0::accident_or_onset_date, date);
     if (!accident || segments::is_blank(date.view())) return;
     if (!mode.is_dental() && mode.is_4010()) {
-        claim.field(emc::EA0, 0, 11, hour);
+        claim.field(emc::fields::ea0::accident_hour, hour);
         if (!segments::is_blank(hour.view())) {
             JoinedDate date_hour(date.slice(0, 8), hour.view(), "01");
             DTP_2300(x12, claim, "439", "DT", date_hour.view());
@@ -94,11 +94,11 @@ void dental_service_period(x12out::Output& x12, professional::ClaimState& claim)
     professional::ClaimRepeatValues& repeat = claim.claim_level.repeat;
     repeat.service_date_472.clear();
     emc::FieldValue predetermination, start, end;
-    claim.field(emc::EA0, 0, 62, predetermination);
+    claim.field(emc::fields::ea0::predetermination_code, predetermination);
     if (predetermination.view() == "PB") return;
-    claim.field(emc::CA0, 0, 43, start);
+    claim.field(emc::fields::ca0::dental_period_start, start);
     if (segments::is_blank_or_zero_date(start.view())) return;
-    claim.field(emc::CA0, 0, 44, end);
+    claim.field(emc::fields::ca0::dental_period_end, end);
     if (!segments::is_blank_or_zero_date(end.view()) && end.view() != start.view()) {
         JoinedDate period(start.view(), "-", end.view());
         dated_repeat(x12, claim, "472", "RD8", period.view(), repeat.service_date_472);
@@ -109,8 +109,8 @@ void dental_service_period(x12out::Output& x12, professional::ClaimState& claim)
 
 void disability_dates(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue start, end;
-    claim.field(emc::EA0, 0, 18, start);
-    claim.field(emc::EA0, 0, 19, end);
+    claim.field(emc::fields::ea0::disability_start, start);
+    claim.field(emc::fields::ea0::disability_end, end);
     if (!x12.guide.is_4010() && !segments::is_blank_or_zero_date(start.view()) &&
         !segments::is_blank_or_zero_date(end.view())) {
         JoinedDate period(start.view(), "-", end.view());
@@ -155,14 +155,14 @@ bool DTP_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_
 void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("DTP_2300_330");
     emc::FieldValue referring, value;
-    claim.field(emc::EA0, 0, 24, referring);
+    claim.field(emc::fields::ea0::referring_provider_id, referring);
     if (segments::is_blank(referring.view()) && claim.claim_secondary_ids.find("9F", {}) < 0) return;
 
     // The earliest service date over all lines.
     emc::BoundedText<emc::kRowWidth> earliest;
     int kept_line = claim.records.cursor(emc::FA0);
     for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
-        claim.field(emc::FA0, line, 5, value);
+        claim.field(emc::fields::fa0::line_from_date, line, value);
         if (segments::is_blank_or_zero_date(value.view())) continue;
         if (earliest.empty() || value.view() < earliest.view()) earliest = value.view();
     }
@@ -198,11 +198,11 @@ void write_claim_dates(x12out::Output& x12, professional::ClaimState& claim) {
     initial_treatment_date(x12, claim);
     if (mode.is_dental() && mode.is_4010()) DTP_2300_330(x12, claim);
 
-    claim.field(emc::EA0, 0, 48, value);
+    claim.field(emc::fields::ea0::last_seen_date, value);
     if (segments::is_blank_or_zero_date(value.view())) professional::find_first_nonblank(claim, emc::FB0, 50, value);
     dated_repeat(x12, claim, "304", "D8", value.view(), repeat.last_seen_304);
 
-    claim.field(emc::EA0, 0, 6, kind);
+    claim.field(emc::fields::ea0::onset_kind, kind);
     if (kind.at(0) != '2') field_date(x12, claim, "431", emc::EA0, 7);
     first_nonblank_date(x12, claim, "453", emc::GC0, 12, repeat.acute_manifestation_453);
     if (mode.is_4010()) field_date(x12, claim, "438", emc::EA0, 16);

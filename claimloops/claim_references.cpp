@@ -57,7 +57,7 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
     if (mode.is_dental()) predetermination_references(x12, claim);
     write_first_claim_reference(x12, claim, "4N", "4N");
 
-    claim.field(emc::DA0, 0, 30, value);
+    claim.field(emc::fields::da0::patient_paid_flag, value);
     if (value.at(0) == '1')
         segments::REF_2300(x12, "F5", "Y");
     else if (value.at(0) == '2')
@@ -80,8 +80,8 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
     }
 
     if (!write_first_claim_reference(x12, claim, "F8", "F8") && ids.find("F8", {}) < 0) {
-        claim.field(emc::EA0, 0, 57, value);
-        if (segments::is_blank(value.view())) claim.field(emc::EA0, 0, 47, value);
+        claim.field(emc::fields::ea0::payer_claim_number, value);
+        if (segments::is_blank(value.view())) claim.field(emc::fields::ea0::payer_claim_number_second_choice, value);
         segments::REF_2300(x12, "F8", value.view());
     }
 
@@ -96,19 +96,19 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
         }
     }
 
-    claim.field(emc::EA0, 0, 64, value);
+    claim.field(emc::fields::ea0::ref_lx_value, value);
     segments::REF_2300(x12, "LX", value.view());
     write_first_claim_reference(x12, claim, "D9", "D9");
     if (mode.is_4010()) write_claim_reference_rows(x12, claim, "1S", 4);
 
-    claim.field(emc::EA1, 0, 37, value);
-    if (segments::is_blank(value.view())) claim.field(emc::EA1, 0, 11, value);
+    claim.field(emc::fields::ea1::medical_record_number, value);
+    if (segments::is_blank(value.view())) claim.field(emc::fields::ea1::medical_record_number_second_choice, value);
     segments::REF_2300(x12, "EA", value.view());
 
     if (ids.find("P4", {}) >= 0) {
         write_first_claim_reference(x12, claim, "P4", "P4");
     } else if (claim.claim_level.special_program_flag) {
-        claim.field(emc::EA0, 0, 43, value);
+        claim.field(emc::fields::ea0::special_program_code, value);
         segments::REF_2300(x12, "P4", value.view());
     }
     if (!mode.is_4010()) write_first_claim_reference(x12, claim, "1J", "1J");

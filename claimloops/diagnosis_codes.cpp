@@ -33,13 +33,13 @@ segments::EarliestServiceDate claim_service_dates(professional::ClaimState& clai
     bool line_without_date = false;
     int kept_line = claim.records.cursor(emc::FA0);
     for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
-        claim.field(emc::FA0, line, 5, date);
+        claim.field(emc::fields::fa0::line_from_date, line, date);
         if (!segments::is_readable_service_date(date.view())) line_without_date = true;
         earliest.offer(date.view());
     }
     professional::restore_cursor(claim.records, emc::FA0, kept_line);
     if (line_without_date || !earliest.found()) {
-        claim.field(emc::CA0, 0, 43, date);
+        claim.field(emc::fields::ca0::dental_period_start, date);
         earliest.offer(date.view());
     }
     return earliest;
@@ -68,9 +68,9 @@ void HI_2300_anesthesia(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue code;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
-    claim.field(emc::EA0, 0, 77, code);
+    claim.field(emc::fields::ea0::anesthesia_principal_procedure, code);
     if (!segments::is_blank(code.view())) append_code_element(seg, "BP", code.view());
-    claim.field(emc::EA0, 0, 78, code);
+    claim.field(emc::fields::ea0::anesthesia_other_procedure, code);
     if (!segments::is_blank(code.view())) append_code_element(seg, "BO", code.view());
     x12.emit(1, 5);
 }
@@ -79,7 +79,7 @@ void HI_2300_condition(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("HI_2300_COND");
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     emc::FieldValue code;
-    claim.field(emc::EA1, 0, 41, code);
+    claim.field(emc::fields::ea1::condition_code_1, code);
     if (segments::is_blank(code.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");

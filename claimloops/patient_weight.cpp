@@ -46,14 +46,14 @@ unsigned long patient_weight(professional::ClaimState& claim) {
     if (first_line_weight(claim, emc::GU0, 17, value) || first_line_weight(claim, emc::FA0, 44, value)) {
         return weight_whole_pounds(value.view());
     }
-    claim.field(emc::CA0, 0, 64, value);
+    claim.field(emc::fields::ca0::patient_weight, value);
     return holds_weight(value) ? weight_whole_pounds(value.view()) : 0;
 }
 
 void append_patient_condition_elements(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue death_date, pregnancy;
-    claim.field(emc::CA0, 0, 21, death_date);
-    claim.field(emc::CA0, 0, 42, pregnancy);
+    claim.field(emc::fields::ca0::patient_death_date, death_date);
+    claim.field(emc::fields::ca0::pregnancy_indicator, pregnancy);
     const unsigned long weight = patient_weight(claim);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.element(segments::is_blank(death_date.view()) ? "" : "D8");

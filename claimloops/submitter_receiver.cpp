@@ -19,7 +19,7 @@ void append_contact_name(x12out::Output& x12, professional::ClaimState& claim, b
         return;
     }
     emc::FieldValue name;
-    claim.field(emc::AA0, 0, 13, name);
+    claim.field(emc::fields::aa0::submitter_contact_name, name);
     if (!x12.guide.is_4010()) {
         x12.segment.element(name.view());
     } else if (segments::is_blank(name.view())) {
@@ -66,9 +66,9 @@ bool current_aa1_has_number(professional::ClaimState& claim) {
 void NM1_1000A(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_1000A");
     emc::FieldValue name, identifier;
-    claim.field(emc::AA0, 0, 57, name);
-    claim.field(emc::BA0, 0, 34, identifier);
-    if (segments::is_blank(identifier.view())) claim.field(emc::AA0, 0, 2, identifier);
+    claim.field(emc::fields::aa0::submitter_name, name);
+    claim.field(emc::fields::ba0::batch_submitter_id, identifier);
+    if (segments::is_blank(identifier.view())) claim.field(emc::fields::aa0::submitter_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("41");
@@ -92,8 +92,8 @@ void PER_1000A(x12out::Output& x12, professional::ClaimState& claim) {
 void NM1_1000B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_1000B");
     emc::FieldValue name, identifier;
-    claim.field(emc::AA0, 0, 34, name);
-    claim.field(emc::AA0, 0, 56, identifier);
+    claim.field(emc::fields::aa0::receiver_name, name);
+    claim.field(emc::fields::aa0::receiver_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("40");

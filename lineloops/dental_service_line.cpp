@@ -22,8 +22,8 @@ namespace {
 // line description as the seventh component.
 void append_dental_procedure(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue code, modifier, description;
-    claim.field(emc::FA0, 0, 78, code);
-    if (segments::is_blank(code.view())) claim.field(emc::FA0, 0, 9, code);
+    claim.field(emc::fields::fa0::procedure_code, code);
+    if (segments::is_blank(code.view())) claim.field(emc::fields::fa0::procedure_code_second_choice, code);
     x12out::SegmentBuffer& seg = x12.segment;
     if (segments::is_blank(code.view())) {
         seg.empty_element();
@@ -41,7 +41,7 @@ void append_dental_procedure(x12out::Output& x12, professional::ClaimState& clai
         ++components;
     }
     if (!x12.guide.is_4010()) {
-        claim.field(emc::FB0, 0, 68, description);
+        claim.field(emc::fields::fb0::line_description, description);
         if (!segments::is_blank(description.view())) {
             for (; components < 7; ++components) seg.component_separator();
             seg.raw(description.view().substr(0, 80));
@@ -74,14 +74,14 @@ void SV3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SV3");
     append_dental_procedure(x12, claim);
-    claim.field(emc::FA0, 0, 87, charge);
+    claim.field(emc::fields::fa0::line_charge, charge);
     seg.element(emc::signed_number_to_decimal(charge.view(), 2));
-    claim.field(emc::FA0, 0, 7, place);
+    claim.field(emc::fields::fa0::place_of_service, place);
     seg.element(place.view() != claim.claim_level.place_of_service.view() ? place.view() : std::string_view());
     append_oral_cavities(x12, claim);
-    claim.field(emc::FD0, 0, 13, prosthesis);
+    claim.field(emc::fields::fd0::prosthesis_code, prosthesis);
     seg.element(prosthesis.view());
-    claim.field(emc::FA0, 0, 84, count);
+    claim.field(emc::fields::fa0::units, count);
     std::string procedure_count = emc::signed_number_to_decimal(count.view(), 2);
     seg.element(!mode.is_4010() && procedure_count == "0" ? std::string_view() : std::string_view(procedure_count));
     if (!mode.is_4010()) {

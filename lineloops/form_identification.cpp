@@ -146,14 +146,14 @@ void LQ_2440(x12out::Output& x12, professional::ClaimState& claim) {
     professional::CurrentForm& form = claim.adjudication.form;
     form = professional::CurrentForm{};
     emc::FieldValue text, oxygen;
-    claim.field(emc::GU0, 0, 73, text);
+    claim.field(emc::fields::gu0::form_identifier, text);
     form.text = text.view();
     if (text.empty()) {
         if (x12.guide.is_4010()) {
-            claim.field(emc::GX0, 0, 20, oxygen);
+            claim.field(emc::fields::gx0::test_condition_4010, oxygen);
             if (oxygen.at(0) == '1' || oxygen.at(0) == '2' || oxygen.at(0) == '3') form.text = "48403";
         } else {
-            claim.field(emc::GX0, 0, 1, oxygen);
+            claim.field(emc::fields::gx0::record_id, oxygen);
             if (!oxygen.empty()) form.text = "484.03";
         }
     }

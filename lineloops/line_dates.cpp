@@ -48,8 +48,8 @@ bool is_empty_or_zero_date(std::string_view date) { return date.empty() || date 
 // DTP 472: the service date, or the service period when the to-date differs.
 void service_date(x12out::Output& x12, professional::ClaimState& claim, emc::FieldValue& from, emc::FieldValue& to) {
     const x12out::Guide& mode = x12.guide;
-    claim.field(emc::FA0, 0, 5, from);
-    claim.field(emc::FA0, 0, 6, to);
+    claim.field(emc::fields::fa0::line_from_date, from);
+    claim.field(emc::fields::fa0::line_to_date, to);
     bool period = !to.empty() && to.view() != from.view() && to.view() != "00000000";
     std::string_view date = from.view();
     if (period) {
@@ -66,11 +66,11 @@ void service_date(x12out::Output& x12, professional::ClaimState& claim, emc::Fie
     }
     if (date.empty() || date == claim.claim_level.repeat.service_date_472.view()) return;
     if (mode.is_dental() && !mode.is_4010()) {
-        claim.field(emc::EA0, 0, 62, to);
+        claim.field(emc::fields::ea0::predetermination_code, to);
         if (to.view() == "PB") return;
-        claim.field(emc::FD0, 0, 70, to);
+        claim.field(emc::fields::fd0::treatment_start_date, to);
         if (!is_empty_or_zero_date(to.view())) return;
-        claim.field(emc::FD0, 0, 71, to);
+        claim.field(emc::fields::fd0::treatment_completion_date, to);
         if (!is_empty_or_zero_date(to.view())) return;
     }
     DTP_2400(x12, "472", period ? "RD8" : "D8", date);

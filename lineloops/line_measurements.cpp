@@ -35,11 +35,11 @@ void QTY_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
     if (claim.claim_level.ambulance_row != 0) {
-        claim.field(emc::GA0, 0, 40, value);
+        claim.field(emc::fields::ga0::patient_count, value);
         std::string patients = emc::signed_number_to_decimal(value.view(), 0);
         if (!patients.empty() && patients != "0" && patients != "1") quantity(x12, "PT", patients);
     }
-    claim.field(emc::FB0, 0, 74, value);
+    claim.field(emc::fields::fb0::obstetric_units, value);
     std::string units = emc::signed_number_to_decimal(value.view(), 3);
     if (!units.empty() && units != "0") quantity(x12, "FL", units);
 }
@@ -63,7 +63,7 @@ void MEA_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void CN1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue value;
-    claim.field(emc::FB1, 0, 29, value);
+    claim.field(emc::fields::fb1::line_contract_type, value);
     if (value.empty()) return;
     segments::CN1(x12, professional::ContractFieldValues(claim, emc::FB1, 29).fields());
 }

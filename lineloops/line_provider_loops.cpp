@@ -97,7 +97,7 @@ bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const segme
     if (entry.last_name.empty()) {
         if (!mode.is_4010()) return false;
         emc::FieldValue place;
-        claim.field(emc::FA0, 0, 7, place);
+        claim.field(emc::fields::fa0::place_of_service, place);
         if (place.view() != "12") return false;
     }
     std::string_view entity_code = "77";
@@ -193,8 +193,8 @@ void PER_2420E(x12out::Output& x12, professional::ClaimState& claim) {
         return !(number.size() <= 10 && number.find_first_not_of('0') == std::string_view::npos);
     };
     emc::FieldValue telephone;
-    claim.field(emc::GX0, 0, 30, telephone);
-    if (telephone.empty()) claim.field(emc::GU0, 0, 23, telephone);
+    claim.field(emc::fields::gx0::ordering_provider_telephone, telephone);
+    if (telephone.empty()) claim.field(emc::fields::gu0::ordering_provider_telephone, telephone);
     std::string_view name = claim.line_loops.ordering_contact_name.view();
     if (!usable(telephone.view()) || name.empty()) return;
     segments::ContactSegment contact(x12.segment, name, 60, segments::guide_width(x12.guide, 80, 256));

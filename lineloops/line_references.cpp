@@ -99,7 +99,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     write_first_line_reference(x12, claim, "BT");
     if (mode.is_4010()) {
         write_line_id_rows(x12, claim, "1S", 4, Writer::kPlain, every_row);
-        claim.field(emc::GX0, 0, 14, value);
+        claim.field(emc::fields::gx0::oxygen_flow_rate, value);
         segments::REF_2300(x12, "TP", emc::skip_leading_zeros(value.view()));
         if (line_has_identifiers(claim) && claim.line_secondary_ids.find("OZ", {}) >= 0) {
             write_first_line_reference(x12, claim, "OZ");
@@ -110,7 +110,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
 
     amount(x12, claim, "T", emc::FB0, 72, value);
     if (mode.is_4010()) {
-        claim.field(emc::FC0, 0, 6, value);
+        claim.field(emc::fields::fc0::approved_amount, value);
         segments::AMT_2300(x12, "AAE",
                            value.at(0) == 'Z' ? std::string("Z") : emc::signed_number_to_decimal(value.view(), 2));
     }

@@ -22,7 +22,7 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
         return;
     }
     emc::FieldValue& qualifier = value;
-    claim.field(emc::FA0, 0, 79, qualifier);
+    claim.field(emc::fields::fa0::product_id_qualifier, qualifier);
     std::string_view written_qualifier = qualifier.view();
     if (written_qualifier.empty()) written_qualifier = "HC";
     else if (written_qualifier == "ZZ" && !x12.guide.is_4010())
@@ -41,7 +41,7 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
         ++modifiers;
     }
     emc::FieldValue& description = value;
-    claim.field(emc::FB0, 0, 68, description);
+    claim.field(emc::fields::fb0::line_description, description);
     if (!description.empty() && !x12.guide.is_4010()) {
         for (int missing = modifiers; missing < 4; ++missing) seg.component_separator();
         seg.component_separator();
@@ -75,33 +75,33 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue value;
-    claim.field(emc::FA0, 0, 78, value);
-    if (value.empty()) claim.field(emc::FA0, 0, 9, value);
+    claim.field(emc::fields::fa0::procedure_code, value);
+    if (value.empty()) claim.field(emc::fields::fa0::procedure_code_second_choice, value);
     claim.line_loops.procedure_code = value.view();
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SV1");
     append_procedure_composite(x12, claim, claim.line_loops.procedure_code.view(), value);
 
-    claim.field(emc::FA0, 0, 87, value);
+    claim.field(emc::fields::fa0::line_charge, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
 
-    claim.field(emc::FA0, 0, 19, value);
+    claim.field(emc::fields::fa0::anesthesia_minutes, value);
     if (!value.empty() && value.view() != "0000") {
         seg.element("MJ");
         seg.element(emc::signed_number_to_decimal(value.view(), 0));
     } else {
-        claim.field(emc::FA0, 0, 80, value);
+        claim.field(emc::fields::fa0::unit_basis, value);
         std::string_view basis = value.view();
         if (basis.empty() || (basis == "F2" && !mode.is_4010())) basis = "UN";
         seg.element(basis);
-        claim.field(emc::FA0, 0, 84, value);
+        claim.field(emc::fields::fa0::units, value);
         seg.element(emc::signed_number_to_decimal(value.view(), 2));
     }
 
-    claim.field(emc::FA0, 0, 7, value);
+    claim.field(emc::fields::fa0::place_of_service, value);
     seg.element(value.view() != claim.claim_level.place_of_service.view() ? value.view() : std::string_view());
-    claim.field(emc::FA0, 0, 8, value);
+    claim.field(emc::fields::fa0::service_type_code, value);
     seg.element(value.view());
     lineloops::append_diagnosis_pointers(x12, claim);              // SV107
     seg.empty_element();                                           // SV108
@@ -118,7 +118,7 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("SV5_2400");
     emc::FieldValue value;
-    claim.field(emc::FB0, 0, 44, value);
+    claim.field(emc::fields::fb0::medical_necessity_days, value);
     std::string days = emc::signed_number_to_decimal(value.view(), 0);
     if (days.empty() || days == "0") return;
 
@@ -138,7 +138,7 @@ void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(days);
     seg.element(price(46));
     seg.element(price(45));
-    claim.field(emc::FB0, 0, 47, value);
+    claim.field(emc::fields::fb0::rental_frequency, value);
     seg.element(value.at(0) == '0' ? std::string_view() : value.view());
     x12.emit(1, 0);
 }
@@ -147,9 +147,9 @@ bool PS1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PS1_2400");
     if (x12.guide.is_dental()) return false;
     emc::FieldValue identifier, charge;
-    claim.field(emc::FB0, 0, 75, identifier);
+    claim.field(emc::fields::fb0::purchased_service_provider_id, identifier);
     if (identifier.empty()) return false;
-    claim.field(emc::FB0, 0, 69, charge);
+    claim.field(emc::fields::fb0::purchased_service_charge, charge);
     x12.segment.begin("PS1");
     x12.segment.element(identifier.view());
     x12.segment.element(emc::signed_number_to_decimal(charge.view(), 2));

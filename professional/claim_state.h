@@ -7,6 +7,7 @@
 #include <array>
 
 #include "emc/claim_table.h"
+#include "emc/emc_fields.h"
 #include "emc/field_value.h"
 #include "emc/provider_identity.h"
 #include "emc/record_spec.h"
@@ -35,6 +36,11 @@ public:
     int field(int type, int occurrence, int number, emc::FieldValue& out) {
         return records.get_EMC_field(type, occurrence, number, out);
     }
+    // The same by name (emc::fields::<record>::<field>); without an occurrence, occurrence 0.
+    int field(emc::FieldRef ref, int occurrence, emc::FieldValue& out) {
+        return records.get_EMC_field(ref.type, occurrence, ref.number, out);
+    }
+    int field(emc::FieldRef ref, emc::FieldValue& out) { return field(ref, 0, out); }
 
     // Under a 5010 guide field values give back the repetition separator as a space; 4010
     // output keeps it.

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the bundled EMC record specification (samples/emcsp501.dat) and its readable
-field list (samples/emc-fields.md) from the field table below, checks the layout rules
-profconv depends on, and checks the sample claim fixture against the same table.
+"""Writes the bundled EMC record specification (samples/emcsp501.dat), its readable
+field list (samples/emc-fields.md) and the C++ header of record IDs and named fields
+(emc/emc_fields.h) from the field table below, checks the layout rules profconv depends
+on, and checks the sample claim fixture against the same table.
 
-    python3 tools/sample_spec/make_emcsp.py            # write both files, check the fixture
+    python3 tools/sample_spec/make_emcsp.py            # write the files, check the fixture
     python3 tools/sample_spec/make_emcsp.py --check    # only verify; fail if a file is stale
 
 Python 3 standard library only. Exits 1 with one line per problem when a rule is broken.
@@ -31,7 +32,9 @@ MAX_RECORD_END = 993
 # Field table
 #
 # Each record type lists its fields in column order. F(number, length, type, use) places a
-# field right after the previous one; AT(offset) moves to a 0-based offset first. Types:
+# field right after the previous one; AT(offset) moves to a 0-based offset first. A field
+# profconv reads carries name="...": the C++ identifier of its constant in emc/emc_fields.h
+# (emc::fields::<record>::<name>), unique within its record. Types:
 # X text or code, N digits (amounts and counts with implied decimals as stated), D date
 # CCYYMMDD. RAW(offset, length, use) documents columns that profconv reads by position,
 # not as a field; no field may cover them.
@@ -47,9 +50,9 @@ MAX_RECORD_END = 993
 
 
 class F:
-    def __init__(self, number, length, ftype, use, role=None, modes=("4010", "5010")):
+    def __init__(self, number, length, ftype, use, role=None, modes=("4010", "5010"), name=None):
         self.number, self.length, self.type, self.use = number, length, ftype, use
-        self.role, self.modes = role, modes
+        self.role, self.modes, self.name = role, modes, name
         self.start = None
 
 
@@ -63,15 +66,15 @@ class RAW:
         self.offset, self.length, self.use = offset, length, use
 
 
-ID = F(1, 3, "X", "record ID")
+ID = F(1, 3, "X", "record ID", name="record_id")
 PROV, BATCH = "PROV", "BATCH"
 ONLY_4010, ONLY_5010 = ("4010",), ("5010",)
 
 
-def flags(first, last, uses):
-    """One-character flag fields first..last, with their uses in order."""
-    assert len(uses) == last - first + 1
-    return [F(n, 1, "X", use) for n, use in zip(range(first, last + 1), uses)]
+def flags(first, last, named_uses):
+    """One-character flag fields first..last, with their (name, use) pairs in order."""
+    assert len(named_uses) == last - first + 1
+    return [F(n, 1, "X", use, name=name) for n, (name, use) in zip(range(first, last + 1), named_uses)]
 
 
 def adjustment_groups(first_field, count, purpose):
@@ -118,38 +121,38 @@ LAYOUT = {
     "AA0": [
         ID,
         F(2, 15, "X", "submitter identifier: ISA06 when field 53 is blank, GS02 when BA0 field 33 is blank, "
-                      "1000A NM109 when BA0 field 34 is blank"),
-        F(13, 60, "X", "submitter contact name: PER02 of 1000A; a billing contact equal to it skips PER 2010AA"),
-        F(15, 8, "D", "file creation date: BHT04"),
-        F(16, 4, "N", "file creation time HHMM: BHT05"),
+                      "1000A NM109 when BA0 field 34 is blank", name="submitter_id"),
+        F(13, 60, "X", "submitter contact name: PER02 of 1000A; a billing contact equal to it skips PER 2010AA", name="submitter_contact_name"),
+        F(15, 8, "D", "file creation date: BHT04", name="file_creation_date"),
+        F(16, 4, "N", "file creation time HHMM: BHT05", name="file_creation_time"),
         F(17, 15, "X", "receiver identifier, last choice: ISA08 when fields 49 and 39 are blank, "
-                       "GS03 when BA0 field 48 is blank"),
-        F(21, 1, "X", "usage indicator: ISA15 (P production, T test; anything else gives T)"),
-        F(35, 2, "X", "interchange sender ID qualifier: ISA05 (ZZ when blank)"),
-        F(36, 2, "X", "interchange receiver ID qualifier: ISA07 (ZZ when blank)"),
-        F(38, 6, "N", "file reference number: BHT03; its value followed by a 3-digit group sequence gives GS06"),
-        F(39, 15, "X", "receiver identifier, second choice for ISA08"),
-        F(41, 1, "X", "Y: new interchange after the claim that holds the file trailer ZA0"),
-        F(42, 1, "X", "Y: new functional group after the claim that holds the file trailer ZA0"),
-        F(43, 1, "X", "Y: new functional group after the claim that holds a batch trailer YA0"),
-        F(48, 1, "X", "Y: start a new interchange at this file header (acts once; the converter blanks it after use)"),
-        F(49, 15, "X", "interchange receiver ID: ISA08"),
+                       "GS03 when BA0 field 48 is blank", name="receiver_id_last_choice"),
+        F(21, 1, "X", "usage indicator: ISA15 (P production, T test; anything else gives T)", name="usage_indicator"),
+        F(35, 2, "X", "interchange sender ID qualifier: ISA05 (ZZ when blank)", name="sender_id_qualifier"),
+        F(36, 2, "X", "interchange receiver ID qualifier: ISA07 (ZZ when blank)", name="receiver_id_qualifier"),
+        F(38, 6, "N", "file reference number: BHT03; its value followed by a 3-digit group sequence gives GS06", name="file_reference_number"),
+        F(39, 15, "X", "receiver identifier, second choice for ISA08", name="receiver_id_second_choice"),
+        F(41, 1, "X", "Y: new interchange after the claim that holds the file trailer ZA0", name="new_interchange_after_file"),
+        F(42, 1, "X", "Y: new functional group after the claim that holds the file trailer ZA0", name="new_group_after_file"),
+        F(43, 1, "X", "Y: new functional group after the claim that holds a batch trailer YA0", name="new_group_after_batch"),
+        F(48, 1, "X", "Y: start a new interchange at this file header (acts once; the converter blanks it after use)", name="new_interchange_here"),
+        F(49, 15, "X", "interchange receiver ID: ISA08", name="interchange_receiver_id"),
         F(50, 10, "X", "X12 version: 005010 or 004010 in characters 1-6, optional test marker D in character 7, "
-                       "then the addenda code (e.g. A1): guide selection, GS08, ST03, 4010 REF 87"),
-        F(51, 10, "X", "authorization information: ISA02 (ISA01 03 when present, else 00)"),
-        F(52, 10, "X", "security information: ISA04 (ISA03 01 when present, else 00)"),
-        F(53, 15, "X", "interchange sender ID: ISA06"),
-        F(54, 1, "X", "acknowledgment requested: ISA14 (1 when it begins with 1, else 0)"),
-        F(55, 9, "N", "interchange control number: ISA13/IEA02 when exactly nine characters, otherwise generated"),
+                       "then the addenda code (e.g. A1): guide selection, GS08, ST03, 4010 REF 87", name="x12_version"),
+        F(51, 10, "X", "authorization information: ISA02 (ISA01 03 when present, else 00)", name="authorization_information"),
+        F(52, 10, "X", "security information: ISA04 (ISA03 01 when present, else 00)", name="security_information"),
+        F(53, 15, "X", "interchange sender ID: ISA06", name="interchange_sender_id"),
+        F(54, 1, "X", "acknowledgment requested: ISA14 (1 when it begins with 1, else 0)", name="acknowledgment_requested"),
+        F(55, 9, "N", "interchange control number: ISA13/IEA02 when exactly nine characters, otherwise generated", name="interchange_control_number"),
         RAW(245, 3, "EMC version: names the record specification emcsp<version>.dat (read by position)"),
         AT(248),
-        F(34, 60, "X", "receiver name: 1000B NM103"),
-        F(56, 80, "X", "receiver identifier: 1000B NM109"),
+        F(34, 60, "X", "receiver name: 1000B NM103", name="receiver_name"),
+        F(56, 80, "X", "receiver identifier: 1000B NM109", name="receiver_id"),
         RAW(444, 8, "delimiter overrides, four 2-byte items: element separator, repetition separator, "
                     "component separator, segment terminator (one character, or its decimal code; blank keeps "
                     "the default)"),
         AT(452),
-        F(57, 60, "X", "submitter name: 1000A NM103"),
+        F(57, 60, "X", "submitter name: 1000A NM103", name="submitter_name"),
     ],
     "AA1": [
         ID,
@@ -166,39 +169,39 @@ LAYOUT = {
         ID,
         # compared columns 4-18
         AT(3),
-        F(35, 9, "X", "billing provider tax ID: REF EI/SY of 2010AA; 4010 NM109 without NPI", PROV),
-        F(8, 1, "X", "tax ID type: S social security number, anything else employer ID", PROV),
-        F(31, 1, "X", "provider kind: G group (no PRV 2000A unless field 53 is Y)", PROV),
-        F(50, 2, "X", "taxonomy qualifier hint: PT gives PRV01 PT under 4010 (else BI)", PROV),
-        F(53, 1, "X", "Y: write PRV 2000A for a group", PROV),
-        F(55, 1, "X", "Y: always write PER 2010AA (when it has a telephone, fax or e-mail)", PROV),
+        F(35, 9, "X", "billing provider tax ID: REF EI/SY of 2010AA; 4010 NM109 without NPI", PROV, name="billing_provider_tax_id"),
+        F(8, 1, "X", "tax ID type: S social security number, anything else employer ID", PROV, name="tax_id_type"),
+        F(31, 1, "X", "provider kind: G group (no PRV 2000A unless field 53 is Y)", PROV, name="provider_kind"),
+        F(50, 2, "X", "taxonomy qualifier hint: PT gives PRV01 PT under 4010 (else BI)", PROV, name="taxonomy_qualifier_hint"),
+        F(53, 1, "X", "Y: write PRV 2000A for a group", PROV, name="group_prv_wanted"),
+        F(55, 1, "X", "Y: always write PER 2010AA (when it has a telephone, fax or e-mail)", PROV, name="always_write_per"),
         # not compared: columns 19-46
         F(2, 6, "N", "batch number (not read by the converter)", BATCH),
-        F(3, 3, "X", "batch type: 200 dental, any other value professional, blank keeps the previous mode", BATCH),
-        F(33, 15, "X", "application sender code: GS02 (AA0 field 2 when blank)", BATCH),
+        F(3, 3, "X", "batch type: 200 dental, any other value professional, blank keeps the previous mode", BATCH, name="batch_type"),
+        F(33, 15, "X", "application sender code: GS02 (AA0 field 2 when blank)", BATCH, name="application_sender_code"),
         F(54, 1, "X", "Y: no claim-level rendering provider (2310B) for this batch's claims", BATCH),
         # compared columns 47-68
         AT(46),
-        F(49, 10, "X", "billing provider NPI: NM109 of 2010AA with NM108 XX", PROV),
-        F(10, 6, "X", "billing provider UPIN: REF 1G of 2010AA", PROV),
-        F(56, 1, "X", "Y: always write the pay-to loop 2010AB", PROV),
+        F(49, 10, "X", "billing provider NPI: NM109 of 2010AA with NM108 XX", PROV, name="billing_provider_npi"),
+        F(10, 6, "X", "billing provider UPIN: REF 1G of 2010AA", PROV, name="billing_provider_upin"),
+        F(56, 1, "X", "Y: always write the pay-to loop 2010AB", PROV, name="always_write_pay_to"),
         F(37, 2, "X", "qualifier of provider number field 9 (1C when blank)", PROV),
         F(38, 2, "X", "qualifier of provider number field 12 (1D when blank)", PROV),
         # compared columns 75-230
         AT(74),
-        F(57, 60, "X", "billing provider organisation name: NM103 of 2010AA", PROV),
-        F(58, 35, "X", "billing provider last name (a person when fields 58 and 59 are filled): NM103", PROV),
-        F(59, 25, "X", "billing provider first name: NM104", PROV),
-        F(60, 1, "X", "billing provider middle initial: NM105", PROV),
-        F(61, 3, "X", "billing provider name suffix: NM107", PROV),
-        F(30, 10, "X", "billing provider taxonomy code: PRV03 of 2000A", PROV),
+        F(57, 60, "X", "billing provider organisation name: NM103 of 2010AA", PROV, name="billing_provider_organisation"),
+        F(58, 35, "X", "billing provider last name (a person when fields 58 and 59 are filled): NM103", PROV, name="billing_provider_last_name"),
+        F(59, 25, "X", "billing provider first name: NM104", PROV, name="billing_provider_first_name"),
+        F(60, 1, "X", "billing provider middle initial: NM105", PROV, name="billing_provider_middle_initial"),
+        F(61, 3, "X", "billing provider name suffix: NM107", PROV, name="billing_provider_suffix"),
+        F(30, 10, "X", "billing provider taxonomy code: PRV03 of 2000A", PROV, name="billing_provider_taxonomy"),
         F(9, 9, "X", "provider number, qualifier field 37: 4010 REF of 2010AA", PROV),
         F(12, 9, "X", "provider number, qualifier field 38: 4010 REF of 2010AA", PROV),
         F(45, 2, "X", "qualifier of identifier field 44 (1G UPIN and 0B licence are used under 5010)", PROV),
         F(47, 2, "X", "qualifier of identifier field 46", PROV),
         # not compared: columns 231-380
-        F(48, 15, "X", "application receiver code: GS03 (AA0 field 17 when blank)", BATCH),
-        F(34, 80, "X", "submitter identifier of this batch: 1000A NM109 (AA0 field 2 when blank)", BATCH),
+        F(48, 15, "X", "application receiver code: GS03 (AA0 field 17 when blank)", BATCH, name="application_receiver_code"),
+        F(34, 80, "X", "submitter identifier of this batch: 1000A NM109 (AA0 field 2 when blank)", BATCH, name="batch_submitter_id"),
         # compared columns 381-391
         AT(380),
         F(39, 2, "X", "qualifier of provider number field 13 (1H when blank)", PROV),
@@ -208,7 +211,7 @@ LAYOUT = {
         F(43, 2, "X", "qualifier of provider number field 17", PROV),
         # compared columns 445-539
         AT(444),
-        F(29, 35, "X", "billing contact name: PER02 of 2010AA (billing provider name when blank); no PER without a telephone, fax or e-mail", PROV),
+        F(29, 35, "X", "billing contact name: PER02 of 2010AA (billing provider name when blank); no PER without a telephone, fax or e-mail", PROV, name="billing_contact_name"),
         F(13, 9, "X", "provider number, qualifier field 39: 4010 REF of 2010AA", PROV),
         F(14, 9, "X", "provider number, qualifier field 40: 4010 REF of 2010AA", PROV),
         F(15, 9, "X", "provider number, qualifier field 41: 4010 REF of 2010AA", PROV),
@@ -229,30 +232,30 @@ LAYOUT = {
         ID,
         # compared columns 35-236
         AT(34),
-        F(36, 30, "X", "billing provider address line 1: N301 of 2010AA (pay-to address used when blank)", PROV),
-        F(37, 30, "X", "billing provider address line 2: N302 of 2010AA", PROV),
-        F(38, 25, "X", "billing provider city: N401 of 2010AA", PROV),
-        F(10, 2, "X", "billing provider state: N402 of 2010AA", PROV),
-        F(11, 9, "X", "billing provider ZIP code: N403 of 2010AA", PROV),
-        F(28, 3, "X", "billing provider country code: N404 of 2010AA", PROV),
-        F(12, 10, "X", "billing provider telephone: PER TE of 2010AA", PROV),
-        F(42, 10, "X", "billing provider fax: PER FX of 2010AA", PROV),
-        F(20, 35, "X", "pay-to organisation name: 4010 NM103 of 2010AB", PROV),
-        F(21, 35, "X", "pay-to last name (a person when fields 21 and 22 are filled): 4010 NM103 of 2010AB", PROV),
-        F(25, 1, "X", "pay-to tax ID type: S social security number, else employer ID", PROV),
-        F(16, 2, "X", "pay-to state: N402 of 2010AB", PROV),
-        F(29, 3, "X", "pay-to country code: N404 of 2010AB", PROV),
+        F(36, 30, "X", "billing provider address line 1: N301 of 2010AA (pay-to address used when blank)", PROV, name="billing_provider_address_1"),
+        F(37, 30, "X", "billing provider address line 2: N302 of 2010AA", PROV, name="billing_provider_address_2"),
+        F(38, 25, "X", "billing provider city: N401 of 2010AA", PROV, name="billing_provider_city"),
+        F(10, 2, "X", "billing provider state: N402 of 2010AA", PROV, name="billing_provider_state"),
+        F(11, 9, "X", "billing provider ZIP code: N403 of 2010AA", PROV, name="billing_provider_zip"),
+        F(28, 3, "X", "billing provider country code: N404 of 2010AA", PROV, name="billing_provider_country"),
+        F(12, 10, "X", "billing provider telephone: PER TE of 2010AA", PROV, name="billing_provider_telephone"),
+        F(42, 10, "X", "billing provider fax: PER FX of 2010AA", PROV, name="billing_provider_fax"),
+        F(20, 35, "X", "pay-to organisation name: 4010 NM103 of 2010AB", PROV, name="pay_to_organisation"),
+        F(21, 35, "X", "pay-to last name (a person when fields 21 and 22 are filled): 4010 NM103 of 2010AB", PROV, name="pay_to_last_name"),
+        F(25, 1, "X", "pay-to tax ID type: S social security number, else employer ID", PROV, name="pay_to_tax_id_type"),
+        F(16, 2, "X", "pay-to state: N402 of 2010AB", PROV, name="pay_to_state"),
+        F(29, 3, "X", "pay-to country code: N404 of 2010AB", PROV, name="pay_to_country"),
         # compared columns 321-509
         AT(320),
-        F(39, 30, "X", "pay-to address line 1: N301 of 2010AB; a blank one means no pay-to loop under 5010", PROV),
-        F(40, 30, "X", "pay-to address line 2: N302 of 2010AB", PROV),
-        F(41, 25, "X", "pay-to city: N401 of 2010AB", PROV),
-        F(17, 9, "X", "pay-to ZIP code: N403 of 2010AB", PROV),
-        F(22, 25, "X", "pay-to first name: 4010 NM104 of 2010AB", PROV),
-        F(23, 1, "X", "pay-to middle initial: 4010 NM105 of 2010AB", PROV),
-        F(30, 3, "X", "pay-to name suffix: 4010 NM107 of 2010AB", PROV),
-        F(24, 9, "X", "pay-to tax ID: 4010 NM109 without NPI, REF EI/SY of 2010AB", PROV),
-        F(35, 10, "X", "pay-to NPI: 4010 NM109 of 2010AB", PROV),
+        F(39, 30, "X", "pay-to address line 1: N301 of 2010AB; a blank one means no pay-to loop under 5010", PROV, name="pay_to_address_1"),
+        F(40, 30, "X", "pay-to address line 2: N302 of 2010AB", PROV, name="pay_to_address_2"),
+        F(41, 25, "X", "pay-to city: N401 of 2010AB", PROV, name="pay_to_city"),
+        F(17, 9, "X", "pay-to ZIP code: N403 of 2010AB", PROV, name="pay_to_zip"),
+        F(22, 25, "X", "pay-to first name: 4010 NM104 of 2010AB", PROV, name="pay_to_first_name"),
+        F(23, 1, "X", "pay-to middle initial: 4010 NM105 of 2010AB", PROV, name="pay_to_middle_initial"),
+        F(30, 3, "X", "pay-to name suffix: 4010 NM107 of 2010AB", PROV, name="pay_to_suffix"),
+        F(24, 9, "X", "pay-to tax ID: 4010 NM109 without NPI, REF EI/SY of 2010AB", PROV, name="pay_to_tax_id"),
+        F(35, 10, "X", "pay-to NPI: 4010 NM109 of 2010AB", PROV, name="pay_to_npi"),
         F(26, 13, "X", "pay-to identifier, qualifier field 27: 4010 REF of 2010AB", PROV),
         F(27, 2, "X", "qualifier of pay-to identifier field 26", PROV),
         F(31, 13, "X", "pay-to identifier, qualifier field 32: 4010 REF of 2010AB", PROV),
@@ -262,106 +265,118 @@ LAYOUT = {
     ],
     "BA2": [
         ID,
-        F(2, 80, "X", "billing provider e-mail address: PER EM of 2010AA under 5010"),
+        F(2, 80, "X", "billing provider e-mail address: PER EM of 2010AA under 5010", name="billing_provider_email"),
     ],
     "CA0": [
         ID,
-        F(3, 20, "X", "patient control number: CLM01 when field 41 is blank"),
-        F(8, 8, "D", "patient birth date: DMG02 of 2010CA (of 2010BA when the patient is the subscriber)"),
-        F(9, 1, "X", "patient gender: DMG03"),
-        F(14, 2, "X", "patient state: N402 of 2010CA (2010BA when the patient is the subscriber)"),
-        F(15, 9, "X", "patient ZIP code: N403"),
-        F(16, 10, "X", "patient telephone: PER TE of 2010CA / property and casualty contact"),
-        F(18, 1, "X", "student status: PAT04 of dental 4010 claims"),
-        F(21, 8, "D", "patient date of death: PAT05/PAT06"),
-        F(22, 1, "X", "coordination of benefits code: dental 4010 SBR06 (1 or 2 give 1)"),
-        F(31, 1, "X", "claim frequency code: CLM05-3 (1 when blank)"),
-        F(33, 2, "X", "contract type code: CN101 (no CN1 when blank)"),
+        F(3, 20, "X", "patient control number: CLM01 when field 41 is blank", name="patient_control_number_short"),
+        F(8, 8, "D", "patient birth date: DMG02 of 2010CA (of 2010BA when the patient is the subscriber)", name="patient_birth_date"),
+        F(9, 1, "X", "patient gender: DMG03", name="patient_gender"),
+        F(14, 2, "X", "patient state: N402 of 2010CA (2010BA when the patient is the subscriber)", name="patient_state"),
+        F(15, 9, "X", "patient ZIP code: N403", name="patient_zip"),
+        F(16, 10, "X", "patient telephone: PER TE of 2010CA / property and casualty contact", name="patient_telephone"),
+        F(18, 1, "X", "student status: PAT04 of dental 4010 claims", name="student_status"),
+        F(21, 8, "D", "patient date of death: PAT05/PAT06", name="patient_death_date"),
+        F(22, 1, "X", "coordination of benefits code: dental 4010 SBR06 (1 or 2 give 1)", name="coordination_of_benefits"),
+        F(31, 1, "X", "claim frequency code: CLM05-3 (1 when blank)", name="claim_frequency"),
+        F(33, 2, "X", "contract type code: CN101 (no CN1 when blank)", name="contract_type"),
         F(34, 10, "N", "contract amount, 2 implied decimals: CN102"),
         F(35, 6, "N", "contract percentage, 2 implied decimals: CN103"),
         F(36, 50, "X", "contract code: CN104"),
         F(37, 6, "N", "terms discount percentage, 2 implied decimals: CN105"),
         F(38, 30, "X", "contract version: CN106"),
-        F(40, 1, "X", "Y: close the transaction set (SE) after this claim"),
-        F(41, 38, "X", "patient control number: CLM01"),
-        F(42, 1, "X", "Y: pregnancy indicator PAT09"),
-        F(43, 8, "D", "dental service period start: DTP 472"),
-        F(44, 8, "D", "dental service period end: DTP 472 range"),
-        F(45, 3, "X", "patient country code: N404 of 2010CA"),
+        F(40, 1, "X", "Y: close the transaction set (SE) after this claim", name="close_transaction_set"),
+        F(41, 38, "X", "patient control number: CLM01", name="patient_control_number"),
+        F(42, 1, "X", "Y: pregnancy indicator PAT09", name="pregnancy_indicator"),
+        F(43, 8, "D", "dental service period start: DTP 472", name="dental_period_start"),
+        F(44, 8, "D", "dental service period end: DTP 472 range", name="dental_period_end"),
+        F(45, 3, "X", "patient country code: N404 of 2010CA", name="patient_country"),
         *flags(46, 63, [
-            "Y: no CR1 in 2300", "Y: no CR2 in 2300", "Y: no ambulance CRC in 2300",
-            "Y: no DTP 304", "Y: no DTP 455", "Y: no DTP 453", "Y: no DTP 454", "Y: no DTP 452",
-            "Y: no REF 9F", "Y: no REF G1", "Y: no REF X4",
-            "Y: no referring provider (2310A)", "Y: no second referring provider",
-            "Y: no supervising provider", "Y: no dental assistant surgeon",
-            "Y: no ambulance pick-up location (2310E)", "Y: no ambulance drop-off location (2310F)",
-            "Y: no REF EW"]),
-        F(64, 3, "N", "patient weight in pounds: PAT07/PAT08 when no line gives one"),
-        F(65, 60, "X", "patient last name: NM103 of 2010CA"),
-        F(66, 35, "X", "patient first name: NM104 of 2010CA"),
-        F(67, 25, "X", "patient middle name: NM105 of 2010CA"),
-        F(68, 10, "X", "patient name suffix: NM107 of 2010CA"),
-        F(69, 55, "X", "patient address line 1: N301 of 2010CA (2010BA when the patient is the subscriber)"),
-        F(70, 55, "X", "patient address line 2: N302"),
-        F(71, 30, "X", "patient city: N401"),
+            ("no_cr1", "Y: no CR1 in 2300"),
+            ("no_cr2", "Y: no CR2 in 2300"),
+            ("no_ambulance_crc", "Y: no ambulance CRC in 2300"),
+            ("no_dtp_304", "Y: no DTP 304"),
+            ("no_dtp_455", "Y: no DTP 455"),
+            ("no_dtp_453", "Y: no DTP 453"),
+            ("no_dtp_454", "Y: no DTP 454"),
+            ("no_dtp_452", "Y: no DTP 452"),
+            ("no_ref_9f", "Y: no REF 9F"),
+            ("no_ref_g1", "Y: no REF G1"),
+            ("no_ref_x4", "Y: no REF X4"),
+            ("no_referring_provider", "Y: no referring provider (2310A)"),
+            ("no_second_referring_provider", "Y: no second referring provider"),
+            ("no_supervising_provider", "Y: no supervising provider"),
+            ("no_assistant_surgeon", "Y: no dental assistant surgeon"),
+            ("no_pick_up_location", "Y: no ambulance pick-up location (2310E)"),
+            ("no_drop_off_location", "Y: no ambulance drop-off location (2310F)"),
+            ("no_ref_ew", "Y: no REF EW"),
+        ]),
+        F(64, 3, "N", "patient weight in pounds: PAT07/PAT08 when no line gives one", name="patient_weight"),
+        F(65, 60, "X", "patient last name: NM103 of 2010CA", name="patient_last_name"),
+        F(66, 35, "X", "patient first name: NM104 of 2010CA", name="patient_first_name"),
+        F(67, 25, "X", "patient middle name: NM105 of 2010CA", name="patient_middle_name"),
+        F(68, 10, "X", "patient name suffix: NM107 of 2010CA", name="patient_suffix"),
+        F(69, 55, "X", "patient address line 1: N301 of 2010CA (2010BA when the patient is the subscriber)", name="patient_address_1"),
+        F(70, 55, "X", "patient address line 2: N302", name="patient_address_2"),
+        F(71, 30, "X", "patient city: N401", name="patient_city"),
     ],
     "CB0": [
         ID,
-        F(4, 35, "X", "responsible party last or organisation name: 4010 NM103 of 2010BC (no loop when blank)"),
-        F(5, 25, "X", "responsible party first name: NM104 of 2010BC (a person when filled)"),
-        F(6, 25, "X", "responsible party middle name: NM105 of 2010BC"),
-        F(7, 55, "X", "responsible party address line 1: N301 of 2010BC"),
-        F(8, 55, "X", "responsible party address line 2: N302 of 2010BC"),
-        F(9, 30, "X", "responsible party city: N401 of 2010BC"),
-        F(10, 2, "X", "responsible party state: N402 of 2010BC"),
-        F(11, 9, "X", "responsible party ZIP code: N403 of 2010BC"),
-        F(14, 3, "X", "responsible party country code: N404 of 2010BC"),
+        F(4, 35, "X", "responsible party last or organisation name: 4010 NM103 of 2010BC (no loop when blank)", name="responsible_last_name"),
+        F(5, 25, "X", "responsible party first name: NM104 of 2010BC (a person when filled)", name="responsible_first_name"),
+        F(6, 25, "X", "responsible party middle name: NM105 of 2010BC", name="responsible_middle_name"),
+        F(7, 55, "X", "responsible party address line 1: N301 of 2010BC", name="responsible_address_1"),
+        F(8, 55, "X", "responsible party address line 2: N302 of 2010BC", name="responsible_address_2"),
+        F(9, 30, "X", "responsible party city: N401 of 2010BC", name="responsible_city"),
+        F(10, 2, "X", "responsible party state: N402 of 2010BC", name="responsible_state"),
+        F(11, 9, "X", "responsible party ZIP code: N403 of 2010BC", name="responsible_zip"),
+        F(14, 3, "X", "responsible party country code: N404 of 2010BC", name="responsible_country"),
     ],
     "DA0": [
         ID,
-        F(2, 2, "X", "payer sequence: second character 1/A primary, 2/B secondary, 3/C tertiary: SBR01"),
-        F(4, 1, "X", "payer role: P the payer billed (2010BB), I another payer (2320/2330); blank ends the walk"),
+        F(2, 2, "X", "payer sequence: second character 1/A primary, 2/B secondary, 3/C tertiary: SBR01", name="payer_sequence"),
+        F(4, 1, "X", "payer role: P the payer billed (2010BB), I another payer (2320/2330); blank ends the walk", name="payer_role"),
         F(5, 3, "X", "insurance type (carried; no segment uses it)"),
-        F(6, 3, "X", "insurance type code: SBR05"),
-        F(7, 15, "X", "payer identifier, second choice: NM109 of 2010BB/2330B"),
-        F(15, 1, "X", "benefits assignment: CLM08, OI03"),
-        F(16, 1, "X", "patient signature source: CLM10, OI04"),
-        F(17, 2, "X", "patient relationship to subscriber: 18 self (no 2000C); PAT01, SBR02 of 2320"),
-        F(23, 1, "X", "subscriber gender: DMG03 of 2010BA (M, F, else U)"),
-        F(24, 8, "D", "subscriber birth date: DMG02 of 2010BA, 4010 DMG of 2320"),
-        F(30, 1, "X", "1 gives REF F5 Y, 2 gives REF F5 N"),
-        F(33, 80, "X", "payer identifier: NM109 of 2010BB/2330B"),
-        F(34, 80, "X", "patient identifier at this payer: 4010 NM109 of 2010CA and 2330C"),
-        F(35, 2, "X", "claim filing indicator code: SBR09"),
-        F(36, 60, "X", "subscriber last name: NM103 of 2010BA/2330A"),
-        F(37, 35, "X", "subscriber first name: NM104 of 2010BA/2330A"),
-        F(38, 25, "X", "subscriber middle name: NM105"),
-        F(39, 10, "X", "subscriber name suffix: NM107"),
-        F(40, 60, "X", "payer name: NM103 of 2010BB/2330B"),
-        F(41, 30, "X", "group or policy number: SBR03"),
-        F(42, 60, "X", "plan name: SBR04 when there is no group number"),
-        F(43, 60, "X", "group name: SBR04"),
-        F(44, 80, "X", "subscriber member identifier: NM109 of 2010BA/2330A"),
+        F(6, 3, "X", "insurance type code: SBR05", name="insurance_type_code"),
+        F(7, 15, "X", "payer identifier, second choice: NM109 of 2010BB/2330B", name="payer_id_second_choice"),
+        F(15, 1, "X", "benefits assignment: CLM08, OI03", name="benefits_assignment"),
+        F(16, 1, "X", "patient signature source: CLM10, OI04", name="patient_signature_source"),
+        F(17, 2, "X", "patient relationship to subscriber: 18 self (no 2000C); PAT01, SBR02 of 2320", name="patient_relationship"),
+        F(23, 1, "X", "subscriber gender: DMG03 of 2010BA (M, F, else U)", name="subscriber_gender"),
+        F(24, 8, "D", "subscriber birth date: DMG02 of 2010BA, 4010 DMG of 2320", name="subscriber_birth_date"),
+        F(30, 1, "X", "1 gives REF F5 Y, 2 gives REF F5 N", name="patient_paid_flag"),
+        F(33, 80, "X", "payer identifier: NM109 of 2010BB/2330B", name="payer_id"),
+        F(34, 80, "X", "patient identifier at this payer: 4010 NM109 of 2010CA and 2330C", name="patient_payer_id"),
+        F(35, 2, "X", "claim filing indicator code: SBR09", name="claim_filing_indicator"),
+        F(36, 60, "X", "subscriber last name: NM103 of 2010BA/2330A", name="subscriber_last_name"),
+        F(37, 35, "X", "subscriber first name: NM104 of 2010BA/2330A", name="subscriber_first_name"),
+        F(38, 25, "X", "subscriber middle name: NM105", name="subscriber_middle_name"),
+        F(39, 10, "X", "subscriber name suffix: NM107", name="subscriber_suffix"),
+        F(40, 60, "X", "payer name: NM103 of 2010BB/2330B", name="payer_name"),
+        F(41, 30, "X", "group or policy number: SBR03", name="group_number"),
+        F(42, 60, "X", "plan name: SBR04 when there is no group number", name="plan_name"),
+        F(43, 60, "X", "group name: SBR04", name="group_name"),
+        F(44, 80, "X", "subscriber member identifier: NM109 of 2010BA/2330A", name="subscriber_member_id"),
     ],
     "DA1": [
         ID,
-        F(7, 2, "X", "payer state: N402 of 2010BB/2330B"),
-        F(8, 9, "X", "payer ZIP code: N403 of 2010BB/2330B"),
-        F(40, 55, "X", "payer address line 1: N301 of 2010BB/2330B"),
-        F(41, 55, "X", "payer address line 2: N302 of 2010BB/2330B"),
-        F(42, 30, "X", "payer city: N401 of 2010BB/2330B"),
+        F(7, 2, "X", "payer state: N402 of 2010BB/2330B", name="payer_state"),
+        F(8, 9, "X", "payer ZIP code: N403 of 2010BB/2330B", name="payer_zip"),
+        F(40, 55, "X", "payer address line 1: N301 of 2010BB/2330B", name="payer_address_1"),
+        F(41, 55, "X", "payer address line 2: N302 of 2010BB/2330B", name="payer_address_2"),
+        F(42, 30, "X", "payer city: N401 of 2010BB/2330B", name="payer_city"),
     ],
     "DA2": [
         ID,
-        F(7, 2, "X", "subscriber state: N402 of 2010BA/2330A"),
-        F(8, 9, "X", "subscriber ZIP code: N403 of 2010BA/2330A"),
-        F(9, 10, "X", "subscriber telephone: PER TE of 2010BA"),
-        F(20, 3, "X", "subscriber country code: N404 of 2010BA/2330A"),
-        F(21, 55, "X", "subscriber address line 1: N301 of 2010BA/2330A"),
-        F(22, 55, "X", "subscriber address line 2: N302"),
-        F(23, 30, "X", "subscriber city: N401"),
-        F(24, 60, "X", "subscriber contact name: PER02 of 2010BA"),
-        F(25, 10, "X", "subscriber telephone extension: PER EX of 2010BA"),
+        F(7, 2, "X", "subscriber state: N402 of 2010BA/2330A", name="subscriber_state"),
+        F(8, 9, "X", "subscriber ZIP code: N403 of 2010BA/2330A", name="subscriber_zip"),
+        F(9, 10, "X", "subscriber telephone: PER TE of 2010BA", name="subscriber_telephone"),
+        F(20, 3, "X", "subscriber country code: N404 of 2010BA/2330A", name="subscriber_country"),
+        F(21, 55, "X", "subscriber address line 1: N301 of 2010BA/2330A", name="subscriber_address_1"),
+        F(22, 55, "X", "subscriber address line 2: N302", name="subscriber_address_2"),
+        F(23, 30, "X", "subscriber city: N401", name="subscriber_city"),
+        F(24, 60, "X", "subscriber contact name: PER02 of 2010BA", name="subscriber_contact_name"),
+        F(25, 10, "X", "subscriber telephone extension: PER EX of 2010BA", name="subscriber_telephone_extension"),
     ],
     "DAM": [
         ID,
@@ -372,82 +387,83 @@ LAYOUT = {
     "DC0": [
         ID,
         *[F(n, 5, "X", f"remark code {n - 3}: MOA{n - 1:02d}") for n in range(4, 9)],
-        F(9, 8, "D", "payer adjudication date: DTP 573 of 2330B"),
+        F(9, 8, "D", "payer adjudication date: DTP 573 of 2330B", name="adjudication_date"),
     ],
     "DC1": [ID, *adjustment_groups(5, 10, "claim adjustment")],
     "DC2": [ID, *amount_pairs(5, 20)],
     "EA0": [
         ID,
-        F(4, 1, "X", "Y: employment related: CLM11 EM"),
-        F(5, 1, "X", "A auto accident, O other accident: CLM11 AA/OA, DTP 439"),
-        F(6, 1, "X", "2: field 7 is the last menstrual period (DTP 484), else onset (DTP 431)"),
-        F(7, 8, "D", "accident or onset date: DTP 439, 431 or 484"),
-        F(9, 1, "X", "Y: other accident (4010 CLM11 AP)"),
-        F(10, 2, "X", "accident state: CLM11-4"),
-        F(11, 2, "N", "accident hour: 4010 DTP 439 format DT"),
-        F(13, 1, "X", "release of information code: CLM09, OI06"),
+        F(4, 1, "X", "Y: employment related: CLM11 EM", name="employment_related"),
+        F(5, 1, "X", "A auto accident, O other accident: CLM11 AA/OA, DTP 439", name="accident_cause"),
+        F(6, 1, "X", "2: field 7 is the last menstrual period (DTP 484), else onset (DTP 431)", name="onset_kind"),
+        F(7, 8, "D", "accident or onset date: DTP 439, 431 or 484", name="accident_or_onset_date"),
+        F(9, 1, "X", "Y: other accident (4010 CLM11 AP)", name="other_accident"),
+        F(10, 2, "X", "accident state: CLM11-4", name="accident_state"),
+        F(11, 2, "N", "accident hour: 4010 DTP 439 format DT", name="accident_hour"),
+        F(13, 1, "X", "release of information code: CLM09, OI06", name="release_of_information"),
         F(16, 8, "D", "similar illness date: 4010 DTP 438"),
-        F(18, 8, "D", "disability start: DTP 314 or 360"),
-        F(19, 8, "D", "disability end: DTP 314 or 361"),
-        F(24, 15, "X", "referring provider identifier: when filled, unqualified DAM identifiers become 9F"),
+        F(18, 8, "D", "disability start: DTP 314 or 360", name="disability_start"),
+        F(19, 8, "D", "disability end: DTP 314 or 361", name="disability_end"),
+        F(24, 15, "X", "referring provider identifier: when filled, unqualified DAM identifiers become 9F", name="referring_provider_id"),
         F(28, 8, "D", "admission date: DTP 435"),
         F(29, 8, "D", "discharge date: DTP 096"),
-        F(36, 1, "X", "assignment code: CLM07"),
-        F(37, 1, "X", "provider signature on file Y/X: CLM06"),
-        F(43, 2, "X", "special program code: CLM12, or REF P4 when the guide does not allow it"),
-        F(47, 30, "X", "payer claim control number, second choice: REF F8"),
-        F(48, 8, "D", "last seen date: DTP 304"),
-        F(50, 1, "X", "Y: homebound: CRC 75"),
-        F(56, 11, "N", "net amount, 2 implied decimals: 4010 AMT NE"),
-        F(57, 50, "X", "payer claim control number: REF F8"),
-        F(58, 1, "X", "EPSDT referral given Y/N: CRC02 of the screening CRC"),
-        F(59, 2, "X", "EPSDT condition code 1: CRC03 (NU when field 58 is N)"),
-        F(60, 2, "X", "EPSDT condition code 2: CRC04"),
-        F(61, 2, "X", "EPSDT condition code 3: CRC05"),
-        F(62, 2, "X", "predetermination code: dental CLM19; PB suppresses DTP 472"),
-        F(63, 2, "X", "delay reason code: CLM20"),
-        F(64, 50, "X", "REF LX"),
-        F(65, 7, "X", "principal diagnosis: HI BK"),
-        *[F(n, 7, "X", f"diagnosis {n - 64}: HI BF") for n in range(66, 77)],
-        F(77, 7, "X", "anesthesia principal procedure: HI BP (5010)"),
-        F(78, 7, "X", "anesthesia other procedure: HI BO (5010)"),
-        F(79, 3, "X", "accident country: CLM11-5"),
+        F(36, 1, "X", "assignment code: CLM07", name="assignment_code"),
+        F(37, 1, "X", "provider signature on file Y/X: CLM06", name="provider_signature"),
+        F(43, 2, "X", "special program code: CLM12, or REF P4 when the guide does not allow it", name="special_program_code"),
+        F(47, 30, "X", "payer claim control number, second choice: REF F8", name="payer_claim_number_second_choice"),
+        F(48, 8, "D", "last seen date: DTP 304", name="last_seen_date"),
+        F(50, 1, "X", "Y: homebound: CRC 75", name="homebound"),
+        F(56, 11, "N", "net amount, 2 implied decimals: 4010 AMT NE", name="net_amount"),
+        F(57, 50, "X", "payer claim control number: REF F8", name="payer_claim_number"),
+        F(58, 1, "X", "EPSDT referral given Y/N: CRC02 of the screening CRC", name="epsdt_referral"),
+        F(59, 2, "X", "EPSDT condition code 1: CRC03 (NU when field 58 is N)", name="epsdt_condition_1"),
+        F(60, 2, "X", "EPSDT condition code 2: CRC04", name="epsdt_condition_2"),
+        F(61, 2, "X", "EPSDT condition code 3: CRC05", name="epsdt_condition_3"),
+        F(62, 2, "X", "predetermination code: dental CLM19; PB suppresses DTP 472", name="predetermination_code"),
+        F(63, 2, "X", "delay reason code: CLM20", name="delay_reason"),
+        F(64, 50, "X", "REF LX", name="ref_lx_value"),
+        F(65, 7, "X", "principal diagnosis: HI BK", name="principal_diagnosis"),
+        *[F(n, 7, "X", f"diagnosis {n - 64}: HI BF", name=f"diagnosis_{n - 64}") for n in range(66, 77)],
+        F(77, 7, "X", "anesthesia principal procedure: HI BP (5010)", name="anesthesia_principal_procedure"),
+        F(78, 7, "X", "anesthesia other procedure: HI BO (5010)", name="anesthesia_other_procedure"),
+        F(79, 3, "X", "accident country: CLM11-5", name="accident_country"),
     ],
     "EA1": [
         ID,
-        F(11, 30, "X", "medical record number, second choice: REF EA"),
+        F(11, 30, "X", "medical record number, second choice: REF EA", name="medical_record_number_second_choice"),
         F(12, 8, "D", "authorized return to work date: DTP 296"),
         F(25, 8, "D", "assumed care date: DTP 090"),
         F(33, 8, "D", "relinquished care date: DTP 091"),
-        F(37, 50, "X", "medical record number: REF EA"),
+        F(37, 50, "X", "medical record number: REF EA", name="medical_record_number"),
         F(38, 8, "D", "last worked date: DTP 297"),
         F(39, 8, "D", "date: DTP 471"),
         F(40, 8, "D", "first visit or consultation date: DTP 444 (5010)"),
-        *[F(n, 2, "X", f"condition code {n - 40}: HI BG (5010)") for n in range(41, 53)],
-        F(53, 10, "X", "service facility contact telephone: PER TE of 2310C (5010)"),
-        F(54, 10, "X", "service facility contact extension: PER EX"),
-        F(55, 60, "X", "service facility contact name: PER02 of 2310C (5010); no PER without a telephone"),
+        *[F(n, 2, "X", f"condition code {n - 40}: HI BG (5010)", name=f"condition_code_{n - 40}")
+          for n in range(41, 53)],
+        F(53, 10, "X", "service facility contact telephone: PER TE of 2310C (5010)", name="facility_contact_telephone"),
+        F(54, 10, "X", "service facility contact extension: PER EX", name="facility_contact_extension"),
+        F(55, 60, "X", "service facility contact name: PER02 of 2310C (5010); no PER without a telephone", name="facility_contact_name"),
     ],
     "EA6": [
         ID,
-        F(4, 3, "X", "segment kind: PWK, K3, NTE or DN2"),
-        F(5, 2, "X", "PWK01 report type code"),
-        F(6, 2, "X", "PWK02 transmission code"),
-        F(7, 2, "X", "PWK05 identification code qualifier (AC when blank)"),
-        F(8, 3, "X", "NTE01 note reference code"),
-        F(9, 80, "X", "PWK06 attachment control number / K301 text / NTE02 text"),
-        F(10, 2, "X", "DN2: tooth number: DN201 (leading zeros dropped)"),
-        F(11, 1, "X", "DN2: tooth status: DN202 (I not written under 5010)"),
+        F(4, 3, "X", "segment kind: PWK, K3, NTE or DN2", name="segment_kind"),
+        F(5, 2, "X", "PWK01 report type code", name="report_type"),
+        F(6, 2, "X", "PWK02 transmission code", name="transmission_code"),
+        F(7, 2, "X", "PWK05 identification code qualifier (AC when blank)", name="id_qualifier"),
+        F(8, 3, "X", "NTE01 note reference code", name="note_reference"),
+        F(9, 80, "X", "PWK06 attachment control number / K301 text / NTE02 text", name="text"),
+        F(10, 2, "X", "DN2: tooth number: DN201 (leading zeros dropped)", name="tooth_number"),
+        F(11, 1, "X", "DN2: tooth status: DN202 (I not written under 5010)", name="tooth_status"),
     ],
     "EAH": [
         ID,
-        F(4, 400, "X", "claim note text: NTE02, written in pieces of 80 characters"),
-        F(5, 3, "X", "claim note reference code: NTE01 (ADD when blank)"),
+        F(4, 400, "X", "claim note text: NTE02, written in pieces of 80 characters", name="note_text"),
+        F(5, 3, "X", "claim note reference code: NTE01 (ADD when blank)", name="note_reference"),
     ],
     "EAK": [ID, *[F(n, 80, "X", f"file information text {n - 3}: K301") for n in range(4, 9)]],
     "EAL": [
         ID,
-        F(2, 2, "X", "link to the provider's EAM records"),
+        F(2, 2, "X", "link to the provider's EAM records", name="eam_link"),
         F(4, 4, "X", "role key: REFC, RF2C, FACC, ASTC or SUPC"),
         F(8, 3, "X", "entity identifier code: NM101"),
         F(9, 1, "X", "entity type qualifier: NM102"),
@@ -464,110 +480,121 @@ LAYOUT = {
     ],
     "EAM": [
         ID,
-        F(2, 2, "X", "link to its EAL record (field 2 there)"),
+        F(2, 2, "X", "link to its EAL record (field 2 there)", name="eal_link"),
         F(6, 50, "X", "provider identifier: NM109 (qualifier XX) or REF02"),
         F(7, 3, "X", "its qualifier: NM108 or REF01"),
         F(8, 30, "X", "additional text (payer identifier)"),
     ],
     "FA0": [
         ID,
-        F(5, 8, "D", "service date (from): DTP 472"),
-        F(6, 8, "D", "service date to: DTP 472 range"),
-        F(7, 2, "X", "place of service: CLM05-1 (first line), SV105 / SV303 when different"),
-        F(8, 2, "X", "SV106"),
-        F(9, 5, "X", "procedure code, second choice: SV101-2 / SV301-2"),
+        F(5, 8, "D", "service date (from): DTP 472", name="line_from_date"),
+        F(6, 8, "D", "service date to: DTP 472 range", name="line_to_date"),
+        F(7, 2, "X", "place of service: CLM05-1 (first line), SV105 / SV303 when different", name="place_of_service"),
+        F(8, 2, "X", "SV106", name="service_type_code"),
+        F(9, 5, "X", "procedure code, second choice: SV101-2 / SV301-2", name="procedure_code_second_choice"),
         F(10, 2, "X", "procedure modifier 1"),
         F(11, 2, "X", "procedure modifier 2"),
         F(12, 2, "X", "procedure modifier 3"),
-        F(19, 4, "N", "anesthesia minutes: SV103 MJ / SV104 (0000: none)"),
+        F(19, 4, "N", "anesthesia minutes: SV103 MJ / SV104 (0000: none)", name="anesthesia_minutes"),
         F(20, 1, "X", "Y: emergency indicator SV109"),
         F(23, 30, "X", "rendering provider identifier, qualifier field 72: REF of 2310B/2420A"),
         F(31, 15, "X", "mammography certification number: REF EW"),
         F(34, 10, "X", "CLIA number: REF X4"),
         F(36, 2, "X", "procedure modifier 4"),
-        F(40, 1, "X", "hospice employee indicator: CRC 70"),
+        F(40, 1, "X", "hospice employee indicator: CRC 70", name="hospice_employee"),
         F(41, 8, "D", "hemoglobin/hematocrit test date: DTP 738"),
         F(42, 4, "N", "hemoglobin, 1 implied decimal: MEA TR R1"),
         F(44, 3, "N", "patient weight in pounds: PAT08"),
         F(45, 4, "N", "original starting dosage: MEA OG R3"),
         F(46, 8, "D", "serum creatinine test date: DTP 739"),
         F(47, 4, "N", "serum creatinine, 1 implied decimal: MEA TR R4"),
-        F(68, 10, "X", "rendering provider taxonomy code: PRV03 of 2310B/2420A"),
-        F(69, 9, "X", "rendering provider tax ID: 4010 NM109 without NPI, REF EI/SY"),
-        F(70, 1, "X", "rendering provider tax ID type: S social security number"),
+        F(68, 10, "X", "rendering provider taxonomy code: PRV03 of 2310B/2420A", name="rendering_provider_taxonomy"),
+        F(69, 9, "X", "rendering provider tax ID: 4010 NM109 without NPI, REF EI/SY", name="rendering_provider_tax_id"),
+        F(70, 1, "X", "rendering provider tax ID type: S social security number", name="rendering_provider_tax_id_type"),
         F(72, 2, "X", "qualifier of field 23 (G2 when blank)"),
         F(74, 30, "X", "rendering provider identifier, qualifier field 75"),
         F(75, 2, "X", "qualifier of field 74"),
         F(76, 30, "X", "rendering provider identifier, qualifier field 77"),
         F(77, 2, "X", "qualifier of field 76"),
-        F(78, 48, "X", "procedure code: SV101-2 / SV301-2"),
-        F(79, 2, "X", "product or service ID qualifier: SV101-1 (HC when blank)"),
-        F(80, 2, "X", "unit basis: SV103 (UN when blank)"),
+        F(78, 48, "X", "procedure code: SV101-2 / SV301-2", name="procedure_code"),
+        F(79, 2, "X", "product or service ID qualifier: SV101-1 (HC when blank)", name="product_id_qualifier"),
+        F(80, 2, "X", "unit basis: SV103 (UN when blank)", name="unit_basis"),
         F(81, 1, "X", "Y: report this line's rendering provider"),
-        F(82, 10, "X", "rendering provider NPI: NM109 of 2310B/2420A"),
+        F(82, 10, "X", "rendering provider NPI: NM109 of 2310B/2420A", name="rendering_provider_npi"),
         F(83, 4, "N", "hematocrit, 1 implied decimal: MEA TR R2"),
-        F(84, 7, "N", "units, 2 implied decimals: SV104 / SV306"),
+        F(84, 7, "N", "units, 2 implied decimals: SV104 / SV306", name="units"),
         F(85, 30, "X", "rendering provider identifier, qualifier field 86"),
         F(86, 2, "X", "qualifier of field 85"),
-        F(87, 11, "N", "line charge, 2 implied decimals: SV102 / SV302"),
-        F(88, 8, "X", "diagnosis pointers, four 2-character pieces: SV107 / SV311"),
+        F(87, 11, "N", "line charge, 2 implied decimals: SV102 / SV302", name="line_charge"),
+        F(88, 8, "X", "diagnosis pointers, four 2-character pieces: SV107 / SV311", name="diagnosis_pointers"),
     ],
     "FB0": [
         ID,
         F(21, 1, "X", "copay status: 0 gives SV115 0"),
         F(22, 1, "X", "Y: EPSDT indicator SV111"),
         F(23, 1, "X", "Y: family planning indicator SV112"),
-        F(38, 9, "N", "drug unit price, 3 implied decimals: 4010 CTP03"),
-        F(39, 10, "N", "drug quantity, 3 implied decimals: CTP04"),
-        F(40, 2, "X", "drug unit of measure: CTP05 (UN when blank)"),
-        F(41, 50, "X", "prescription or compound number: REF02 of 2410"),
-        F(42, 2, "X", "its qualifier: REF01 of 2410 (XZ when blank)"),
+        F(38, 9, "N", "drug unit price, 3 implied decimals: 4010 CTP03", name="drug_unit_price"),
+        F(39, 10, "N", "drug quantity, 3 implied decimals: CTP04", name="drug_quantity"),
+        F(40, 2, "X", "drug unit of measure: CTP05 (UN when blank)", name="drug_unit"),
+        F(41, 50, "X", "prescription or compound number: REF02 of 2410", name="prescription_number"),
+        F(42, 2, "X", "its qualifier: REF01 of 2410 (XZ when blank)", name="prescription_qualifier"),
         F(43, 8, "D", "prescription date: DTP 471 (5010)"),
-        F(44, 4, "N", "length of medical necessity in days: SV503"),
+        F(44, 4, "N", "length of medical necessity in days: SV503", name="medical_necessity_days"),
         F(45, 9, "N", "equipment purchase price, 2 implied decimals: SV505"),
         F(46, 9, "N", "equipment rental price, 2 implied decimals: SV504"),
-        F(47, 1, "X", "rental frequency code: SV506"),
+        F(47, 1, "X", "rental frequency code: SV506", name="rental_frequency"),
         F(48, 8, "D", "last seen date: DTP 304 of the line"),
         *flags(49, 67, [
-            "Y: line CR1 even when equal to the claim's", "Y: line CR2 even when equal to the claim's",
-            "Y: line ambulance CRC even when equal to the claim's",
-            "Y: repeat DTP 304 at line level", "Y: repeat DTP 455", "Y: repeat DTP 453",
-            "Y: repeat DTP 454", "Y: repeat DTP 452", "Y: repeat REF 9F", "Y: repeat REF G1",
-            "Y: repeat REF X4", "Y: write the supervising provider 2420D",
-            "Y: write the ordering provider 2420E", "Y: write the referring provider 2420F",
-            "Y: write the second referring provider 2420F", "Y: write the dental assistant surgeon",
-            "Y: write the ambulance pick-up location 2420G", "Y: write the ambulance drop-off location 2420H",
-            "Y: repeat REF EW"]),
-        F(68, 80, "X", "line description: SV101-7 / SV301-7 (5010)"),
-        F(69, 11, "N", "purchased service charge, 2 implied decimals: PS102"),
+            ("force_line_cr1", "Y: line CR1 even when equal to the claim's"),
+            ("force_line_cr2", "Y: line CR2 even when equal to the claim's"),
+            ("force_line_crc", "Y: line ambulance CRC even when equal to the claim's"),
+            ("repeat_dtp_304", "Y: repeat DTP 304 at line level"),
+            ("repeat_dtp_455", "Y: repeat DTP 455"),
+            ("repeat_dtp_453", "Y: repeat DTP 453"),
+            ("repeat_dtp_454", "Y: repeat DTP 454"),
+            ("repeat_dtp_452", "Y: repeat DTP 452"),
+            ("repeat_ref_9f", "Y: repeat REF 9F"),
+            ("repeat_ref_g1", "Y: repeat REF G1"),
+            ("repeat_ref_x4", "Y: repeat REF X4"),
+            ("write_supervising_provider", "Y: write the supervising provider 2420D"),
+            ("write_ordering_provider", "Y: write the ordering provider 2420E"),
+            ("write_referring_provider", "Y: write the referring provider 2420F"),
+            ("write_second_referring_provider", "Y: write the second referring provider 2420F"),
+            ("write_assistant_surgeon", "Y: write the dental assistant surgeon"),
+            ("write_pick_up_location", "Y: write the ambulance pick-up location 2420G"),
+            ("write_drop_off_location", "Y: write the ambulance drop-off location 2420H"),
+            ("repeat_ref_ew", "Y: repeat REF EW"),
+        ]),
+        F(68, 80, "X", "line description: SV101-7 / SV301-7 (5010)", name="line_description"),
+        F(69, 11, "N", "purchased service charge, 2 implied decimals: PS102", name="purchased_service_charge"),
         F(70, 8, "D", "initial treatment date: DTP 454"),
         F(71, 8, "D", "shipped date: DTP 011 (5010)"),
         F(72, 11, "N", "sales tax, 2 implied decimals: AMT T"),
         F(73, 11, "N", "postage claimed, 2 implied decimals: AMT F4"),
-        F(74, 10, "N", "obstetric additional units, 3 implied decimals: QTY FL (5010)"),
-        F(75, 15, "X", "purchased service provider identifier: PS101"),
-        F(76, 48, "X", "national drug code: LIN03"),
-        F(77, 2, "X", "drug code qualifier: LIN02 (N4 when blank)"),
+        F(74, 10, "N", "obstetric additional units, 3 implied decimals: QTY FL (5010)", name="obstetric_units"),
+        F(75, 15, "X", "purchased service provider identifier: PS101", name="purchased_service_provider_id"),
+        F(76, 48, "X", "national drug code: LIN03", name="national_drug_code"),
+        F(77, 2, "X", "drug code qualifier: LIN02 (N4 when blank)", name="drug_code_qualifier"),
     ],
     "FB1": [
         ID,
         F(17, 30, "X", "rendering provider identifier, qualifier field 26: REF of 2310B/2420A"),
         F(26, 2, "X", "qualifier of field 17 (1G when blank)"),
-        F(29, 2, "X", "line contract type code: CN101 (no CN1 when blank)"),
+        F(29, 2, "X", "line contract type code: CN101 (no CN1 when blank)", name="line_contract_type"),
         F(30, 10, "N", "line contract amount, 2 implied decimals: CN102"),
         F(31, 6, "N", "line contract percentage, 2 implied decimals: CN103"),
         F(32, 50, "X", "line contract code: CN104"),
         F(33, 6, "N", "line terms discount percentage, 2 implied decimals: CN105"),
         F(34, 30, "X", "line contract version: CN106"),
-        F(35, 60, "X", "rendering provider organisation name: NM103 of 2310B/2420A"),
-        F(36, 60, "X", "rendering provider last name: NM103 of 2310B/2420A"),
-        F(37, 35, "X", "rendering provider first name: NM104"),
-        F(38, 25, "X", "rendering provider middle name: NM105"),
-        F(39, 10, "X", "rendering provider name suffix: NM107"),
+        F(35, 60, "X", "rendering provider organisation name: NM103 of 2310B/2420A", name="rendering_provider_organisation"),
+        F(36, 60, "X", "rendering provider last name: NM103 of 2310B/2420A", name="rendering_provider_last_name"),
+        F(37, 35, "X", "rendering provider first name: NM104", name="rendering_provider_first_name"),
+        F(38, 25, "X", "rendering provider middle name: NM105", name="rendering_provider_middle_name"),
+        F(39, 10, "X", "rendering provider name suffix: NM107", name="rendering_provider_suffix"),
     ],
     "FC0": [
         ID,
-        F(6, 11, "N", "approved amount, 2 implied decimals (Z explicit zero): 4010 AMT AAE"),
+        F(6, 11, "N", "approved amount, 2 implied decimals (Z explicit zero): 4010 AMT AAE", name="approved_amount"),
     ],
     "FC1": [
         ID,
@@ -588,32 +615,32 @@ LAYOUT = {
     ],
     "FC2": [
         ID,
-        F(5, 2, "X", "payer key: the FC1 record these adjustments belong to"),
+        F(5, 2, "X", "payer key: the FC1 record these adjustments belong to", name="payer_key"),
         *adjustment_groups(7, 10, "line adjustment"),
     ],
     "FD0": [
         ID,
         *tooth_pairs(),
-        F(13, 1, "X", "prosthesis crown or inlay code I/R: SV305"),
+        F(13, 1, "X", "prosthesis crown or inlay code I/R: SV305", name="prosthesis_code"),
         F(14, 8, "D", "prior placement date: DTP 441"),
-        F(17, 1, "X", "Y: orthodontic treatment: DN103 / DN104"),
-        F(18, 3, "N", "orthodontic treatment months total: DN101"),
+        F(17, 1, "X", "Y: orthodontic treatment: DN103 / DN104", name="orthodontic_treatment"),
+        F(18, 3, "N", "orthodontic treatment months total: DN101", name="orthodontic_months_total"),
         F(19, 8, "D", "appliance placement date: DTP 452"),
         F(22, 8, "D", "replacement date: DTP 446"),
-        F(23, 3, "N", "orthodontic treatment months remaining: DN102"),
+        F(23, 3, "N", "orthodontic treatment months remaining: DN102", name="orthodontic_months_remaining"),
         F(26, 50, "X", "predetermination number: REF G3"),
         F(62, 2, "X", "oral cavity designation 1: SV304 (FM, UR, UL, LL, LR mapped to 00-40)"),
         *[F(n, 2, "X", f"oral cavity designation {n - 63}: SV304") for n in range(65, 69)],
         F(69, 8, "D", "date: DTP 139 (5010)"),
-        F(70, 8, "D", "treatment start date: DTP 196 (5010)"),
-        F(71, 8, "D", "treatment completion date: DTP 198 (5010)"),
+        F(70, 8, "D", "treatment start date: DTP 196 (5010)", name="treatment_start_date"),
+        F(71, 8, "D", "treatment completion date: DTP 198 (5010)", name="treatment_completion_date"),
     ],
     "GA0": [
         ID,
         AT(39),
-        F(5, 3, "N", "patient weight in pounds: CR101 LB, CR102", "CR1"),
+        F(5, 3, "N", "patient weight in pounds: CR101 LB, CR102", "CR1", name="patient_weight"),
         F(6, 1, "X", "ambulance condition 01 Y/N: CRC03-07", "CRC"),
-        F(7, 1, "X", "ambulance transport code: 4010 CR103", "CR1", ONLY_4010),
+        F(7, 1, "X", "ambulance transport code: 4010 CR103", "CR1", ONLY_4010, name="transport_code"),
         F(8, 1, "X", "ambulance condition 02 Y/N (4010)", "CRC", ONLY_4010),
         F(9, 1, "X", "ambulance condition 03 Y/N (4010)", "CRC", ONLY_4010),
         F(10, 1, "X", "ambulance condition 04 Y/N", "CRC"),
@@ -621,13 +648,13 @@ LAYOUT = {
         F(12, 1, "X", "ambulance condition 06 Y/N", "CRC"),
         F(13, 1, "X", "ambulance condition 07 Y/N", "CRC"),
         F(14, 1, "X", "ambulance condition 08 Y/N", "CRC"),
-        F(15, 1, "X", "transport reason code: CR104; marks the claim's ambulance record", "CR1"),
+        F(15, 1, "X", "transport reason code: CR104; marks the claim's ambulance record", "CR1", name="transport_reason"),
         F(16, 1, "X", "ambulance condition 09 Y/N", "CRC"),
-        F(17, 5, "X", "transport distance in miles (e.g. 012.0): CR106", "CR1"),
-        F(18, 35, "X", "pick-up address description: CR107", "CR1"),
-        F(19, 35, "X", "drop-off address description: CR108", "CR1"),
-        F(20, 80, "X", "round trip purpose: CR109", "CR1"),
-        F(21, 80, "X", "stretcher purpose: CR110", "CR1"),
+        F(17, 5, "X", "transport distance in miles (e.g. 012.0): CR106", "CR1", name="transport_distance"),
+        F(18, 35, "X", "pick-up address description: CR107", "CR1", name="pick_up_description"),
+        F(19, 35, "X", "drop-off address description: CR108", "CR1", name="drop_off_description"),
+        F(20, 80, "X", "round trip purpose: CR109", "CR1", name="round_trip_purpose"),
+        F(21, 80, "X", "stretcher purpose: CR110", "CR1", name="stretcher_purpose"),
         AT(299),
         F(24, 1, "X", "ambulance condition 60 Y/N (4010)", "CRC", ONLY_4010),
         AT(320),
@@ -639,14 +666,14 @@ LAYOUT = {
         F(30, 2, "X", "pick-up state: N402"),
         F(31, 9, "X", "pick-up ZIP code: N403"),
         F(32, 3, "X", "pick-up country code: N404"),
-        F(33, 60, "X", "drop-off location name: NM103 of 2310F/2420H"),
+        F(33, 60, "X", "drop-off location name: NM103 of 2310F/2420H", name="drop_off_name"),
         F(34, 55, "X", "drop-off address line 1: N301 of 2310F/2420H"),
         F(35, 55, "X", "drop-off address line 2: N302"),
         F(36, 30, "X", "drop-off city: N401"),
         F(37, 2, "X", "drop-off state: N402"),
         F(38, 9, "X", "drop-off ZIP code: N403"),
         F(39, 3, "X", "drop-off country code: N404"),
-        F(40, 3, "N", "ambulance patient count: QTY PT (5010)"),
+        F(40, 3, "N", "ambulance patient count: QTY PT (5010)", name="patient_count"),
     ],
     "GC0": [
         ID,
@@ -654,24 +681,24 @@ LAYOUT = {
         F(6, 8, "D", "last X-ray date: DTP 455"),
         F(12, 8, "D", "acute manifestation date: DTP 453"),
         AT(74),
-        F(11, 1, "X", "patient condition code: CR208", "CR2"),
+        F(11, 1, "X", "patient condition code: CR208", "CR2", name="patient_condition"),
         AT(84),
-        F(14, 160, "X", "patient condition description: CR210 (first 80), CR211 (rest)", "CR2"),
-        F(15, 1, "X", "X-ray availability: 4010 CR212", "CR2"),
+        F(14, 160, "X", "patient condition description: CR210 (first 80), CR211 (rest)", "CR2", name="condition_description"),
+        F(15, 1, "X", "X-ray availability: 4010 CR212", "CR2", name="xray_available"),
     ],
     "GU0": [
         ID,
-        F(4, 1, "X", "certification type 1/2/3: CR301 I/S/R"),
-        F(6, 1, "X", "condition indicator Y/N: CRC 09 ZV (with field 24: a Y and an N answer give two CRC 09 segments, Y first)"),
+        F(4, 1, "X", "certification type 1/2/3: CR301 I/S/R", name="certification_type"),
+        F(6, 1, "X", "condition indicator Y/N: CRC 09 ZV (with field 24: a Y and an N answer give two CRC 09 segments, Y first)", name="condition_indicator_zv"),
         F(7, 10, "X", "form answer (0802 question 1A)"),
         F(16, 3, "N", "patient height in inches: MEA TR HT"),
         F(17, 3, "N", "patient weight in pounds: PAT08"),
         F(19, 8, "D", "begin therapy date: DTP 463"),
         F(20, 8, "D", "certification revision date: DTP 607"),
-        F(21, 3, "N", "length of need in months: CR303"),
+        F(21, 3, "N", "length of need in months: CR303", name="length_of_need"),
         F(22, 8, "D", "last certification date: DTP 461"),
-        F(23, 10, "X", "ordering provider telephone: PER TE of 2420E (when GX0 field 30 is blank)"),
-        F(24, 1, "X", "condition indicator Y/N: CRC 09 code 38 (with field 6: a Y and an N answer give two CRC 09 segments)"),
+        F(23, 10, "X", "ordering provider telephone: PER TE of 2420E (when GX0 field 30 is blank)", name="ordering_provider_telephone"),
+        F(24, 1, "X", "condition indicator Y/N: CRC 09 code 38 (with field 6: a Y and an N answer give two CRC 09 segments)", name="condition_indicator_38"),
         *form_answers(range(26, 46), 10, "X", "form answer: FRM02/FRM03 (D is sent as W)"),
         *form_answers(range(50, 53), 10, "X", "form answer, text: FRM03"),
         *form_answers(range(53, 57), 8, "D", "form answer, date: FRM04"),
@@ -679,43 +706,43 @@ LAYOUT = {
         *form_answers(range(59, 62), 5, "N", "form answer, number: FRM03"),
         *form_answers(range(62, 69), 5, "N", "form answer, leading whole number: FRM03"),
         *form_answers(range(69, 72), 5, "N", "form answer, percentage with 1 implied decimal: FRM05"),
-        F(73, 7, "X", "certificate form identifier (e.g. 04.03C): LQ02"),
+        F(73, 7, "X", "certificate form identifier (e.g. 04.03C): LQ02", name="form_identifier"),
         *form_answers(range(74, 76), 10, "X", "form answer, text: FRM03"),
     ],
     "GX0": [
         ID,
-        F(4, 1, "X", "oxygen certification type 1/2/3: CR501 (CR301 under 5010 when GU0 has none)"),
-        F(5, 1, "X", "oxygen answer Y/N/D: 4010 CRC 11, FRM question 4"),
-        F(6, 3, "N", "oxygen length of need in months: CR502 / CR303"),
+        F(4, 1, "X", "oxygen certification type 1/2/3: CR501 (CR301 under 5010 when GU0 has none)", name="oxygen_certification_type"),
+        F(5, 1, "X", "oxygen answer Y/N/D: 4010 CRC 11, FRM question 4", name="oxygen_answer"),
+        F(6, 3, "N", "oxygen length of need in months: CR502 / CR303", name="oxygen_length_of_need"),
         F(10, 8, "D", "begin therapy date: DTP 463 when GU0 has none"),
         F(11, 8, "D", "certification revision date: DTP 607 when GU0 has none"),
         F(12, 8, "D", "last certification date: DTP 461 when GU0 has none"),
-        F(14, 5, "N", "oxygen flow rate: 4010 REF TP, FRM question 5"),
+        F(14, 5, "N", "oxygen flow rate: 4010 REF TP, FRM question 5", name="oxygen_flow_rate"),
         F(17, 4, "N", "arterial blood gas at rest, 1 implied decimal: 4010 MEA GRA, FRM 6A"),
         F(18, 4, "N", "oxygen saturation at rest, 1 implied decimal: 4010 MEA ZO, FRM 6B"),
         F(19, 8, "D", "test date: 4010 DTP 119, FRM 6C"),
-        F(20, 1, "X", "test condition 1/2/3: 4010 LQ form 48403, FRM question 2"),
-        F(22, 4, "N", "arterial blood gas, 1 implied decimal: CR511, FRM 1A"),
-        F(23, 4, "N", "oxygen saturation, 1 implied decimal: CR512, FRM 1B"),
+        F(20, 1, "X", "test condition 1/2/3: 4010 LQ form 48403, FRM question 2", name="test_condition_4010"),
+        F(22, 4, "N", "arterial blood gas, 1 implied decimal: CR511, FRM 1A", name="arterial_blood_gas"),
+        F(23, 4, "N", "oxygen saturation, 1 implied decimal: CR512, FRM 1B", name="oxygen_saturation"),
         F(24, 8, "D", "blood gas test date: 4010 DTP 480/481, FRM 1C"),
-        F(26, 1, "X", "test condition 1/2/3: CR513, FRM question 3"),
-        F(27, 3, "X", "three Y/N answers: CR514-CR516, FRM questions 7-9"),
-        F(30, 10, "X", "ordering provider telephone: PER TE of 2420E"),
-        F(35, 1, "X", "condition indicator Y/N: CRC 09 / 4010 CRC 11 code 38"),
+        F(26, 1, "X", "test condition 1/2/3: CR513, FRM question 3", name="test_condition"),
+        F(27, 3, "X", "three Y/N answers: CR514-CR516, FRM questions 7-9", name="yes_no_answers"),
+        F(30, 10, "X", "ordering provider telephone: PER TE of 2420E", name="ordering_provider_telephone"),
+        F(35, 1, "X", "condition indicator Y/N: CRC 09 / 4010 CRC 11 code 38", name="condition_indicator"),
     ],
     "JA6": [
         ID,
-        F(5, 3, "X", "line segment kind: PWK, K3 or NTE"),
-        F(6, 2, "X", "PWK01 report type code"),
-        F(7, 2, "X", "PWK02 transmission code"),
-        F(8, 2, "X", "PWK05 identification code qualifier (AC when blank)"),
-        F(9, 3, "X", "NTE01 note reference code"),
-        F(10, 80, "X", "PWK06 attachment control number / K301 text / NTE02 text"),
+        F(5, 3, "X", "line segment kind: PWK, K3 or NTE", name="segment_kind"),
+        F(6, 2, "X", "PWK01 report type code", name="report_type"),
+        F(7, 2, "X", "PWK02 transmission code", name="transmission_code"),
+        F(8, 2, "X", "PWK05 identification code qualifier (AC when blank)", name="id_qualifier"),
+        F(9, 3, "X", "NTE01 note reference code", name="note_reference"),
+        F(10, 80, "X", "PWK06 attachment control number / K301 text / NTE02 text", name="text"),
     ],
     "JAL": [
         ID,
-        F(2, 2, "X", "link to the provider's JAM records"),
-        F(5, 4, "X", "role key: RNDL, PSSL, FACL, ASTL, SUPL, ORDL, REFL or RF2L"),
+        F(2, 2, "X", "link to the provider's JAM records", name="jam_link"),
+        F(5, 4, "X", "role key: RNDL, PSSL, FACL, ASTL, SUPL, ORDL, REFL or RF2L", name="role_key"),
         F(9, 3, "X", "entity identifier code: NM101"),
         F(10, 1, "X", "entity type qualifier: NM102"),
         F(11, 60, "X", "last or organisation name: NM103"),
@@ -731,7 +758,7 @@ LAYOUT = {
     ],
     "JAM": [
         ID,
-        F(2, 2, "X", "link to its JAL record (field 2 there)"),
+        F(2, 2, "X", "link to its JAL record (field 2 there)", name="jal_link"),
         F(7, 50, "X", "line provider identifier: NM109 (qualifier XX) or REF02"),
         F(8, 3, "X", "its qualifier: NM108 or REF01"),
         F(9, 30, "X", "additional text (payer identifier): REF04 2U"),
@@ -744,10 +771,10 @@ LAYOUT = {
     ],
     "XA0": [
         ID,
-        F(12, 11, "N", "total claim charge, second choice, 2 implied decimals: CLM02"),
-        F(19, 11, "N", "patient amount paid, second choice: AMT F5"),
-        F(24, 11, "N", "total claim charge, 2 implied decimals: CLM02"),
-        F(25, 11, "N", "patient amount paid, 2 implied decimals (Z explicit zero): AMT F5"),
+        F(12, 11, "N", "total claim charge, second choice, 2 implied decimals: CLM02", name="total_charge_second_choice"),
+        F(19, 11, "N", "patient amount paid, second choice: AMT F5", name="patient_paid_second_choice"),
+        F(24, 11, "N", "total claim charge, 2 implied decimals: CLM02", name="total_charge"),
+        F(25, 11, "N", "patient amount paid, 2 implied decimals (Z explicit zero): AMT F5", name="patient_paid"),
     ],
     "YA0": [
         ID,
@@ -838,6 +865,18 @@ LINE_COMPARED = {
 }
 
 
+# Words a field name must not be (it becomes a C++ identifier).
+CPP_KEYWORDS = {
+    "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class",
+    "const", "constexpr", "continue", "default", "delete", "do", "double", "else", "enum", "explicit",
+    "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
+    "mutable", "namespace", "new", "not", "operator", "or", "private", "protected", "public",
+    "register", "return", "short", "signed", "sizeof", "static", "struct", "switch", "template",
+    "this", "throw", "true", "try", "typedef", "typename", "union", "unsigned", "using", "virtual",
+    "void", "volatile", "while", "xor",
+}
+
+
 # ---------------------------------------------------------------------------------------
 # Layout and checks
 # ---------------------------------------------------------------------------------------
@@ -862,7 +901,7 @@ def place_fields():
             elif isinstance(item, RAW):
                 raws.append(item)
             else:
-                field = F(item.number, item.length, item.type, item.use, item.role, item.modes)
+                field = F(item.number, item.length, item.type, item.use, item.role, item.modes, item.name)
                 field.start = cursor
                 cursor += item.length
                 fields.append(field)
@@ -900,8 +939,14 @@ def check_layout(placed):
         if rid not in RECORD_IDS:
             problems.append(f"{rid}: not a record ID profconv knows")
             continue
-        seen = {}
+        seen, names = {}, set()
         for f in fields:
+            if f.name is not None:
+                if not re.fullmatch(r"[a-z][a-z0-9]*(_[a-z0-9]+)*", f.name) or f.name in CPP_KEYWORDS:
+                    problem(rid, f, f"name {f.name!r} is not a snake_case C++ identifier")
+                if f.name in names:
+                    problem(rid, f, f"name {f.name!r} given twice")
+                names.add(f.name)
             if not 1 <= f.number <= 98:
                 problem(rid, f, "field number outside 1-98")
             if f.number in seen:
@@ -972,6 +1017,11 @@ def check_layout(placed):
         defined = {f.number for f in placed.get(rid, ([], []))[0]}
         for number in sorted(parse_numbers(text) - defined):
             problems.append(f"{rid} field {number}: read by the converter but not in the table")
+    for rid, (fields, _) in placed.items():
+        read = parse_numbers(CONVERTER_READS.get(rid, ""))
+        for f in fields:
+            if f.name is not None and f.number != 1 and f.number not in read:
+                problem(rid, f, "named, but not read by the converter")
     return problems
 
 
@@ -997,6 +1047,8 @@ def markdown_text(placed):
         f"Readable form of `emcsp{EMC_VERSION}.dat`, the record specification that profconv loads when the first",
         f"record of TRANS.DAT declares EMC version {EMC_VERSION} (columns 246-248). Both files are generated by",
         "`tools/sample_spec/make_emcsp.py`; edit the table there and run it again, never this file.",
+        "A field the converter reads has a name: its constant `emc::fields::<record>::<name>` in the generated",
+        "`emc/emc_fields.h`.",
         "",
         "The specification file holds one 15-byte line per field: record ID (bytes 1-3), field number",
         "(4-5, two digits), a blank (6), start as a 0-based offset (7-9, three digits), length (10-12),",
@@ -1026,14 +1078,60 @@ def markdown_text(placed):
         if len(fields) == 1 and not raws:
             continue
         out += [f"## {rid} ({record_length(fields)} characters)", ""]
-        out += ["| field | columns | offset | length | type | use |", "|---|---|---|---|---|---|"]
-        rows = [(f.start, f"{f.number:02d}", f.start, f.length, f.type, f.use) for f in fields]
-        rows += [(r.offset, "-", r.offset, r.length, "X", r.use) for r in raws]
-        for _, number, start, length, ftype, use in sorted(rows):
+        out += ["| field | name | columns | offset | length | type | use |", "|---|---|---|---|---|---|---|"]
+        rows = [(f.start, f"{f.number:02d}", f"`{f.name}`" if f.name else "", f.start, f.length, f.type, f.use)
+                for f in fields]
+        rows += [(r.offset, "-", "", r.offset, r.length, "X", r.use) for r in raws]
+        for _, number, name, start, length, ftype, use in sorted(rows):
             cols = f"{start + 1}" if length == 1 else f"{start + 1}-{start + length}"
-            out.append(f"| {number} | {cols} | {start} | {length} | {ftype} | {use} |")
+            out.append(f"| {number} | {name} | {cols} | {start} | {length} | {ftype} | {use} |")
         out.append("")
     return "\n".join(out)
+
+
+def header_text(placed):
+    """emc/emc_fields.h: the record type list and one FieldRef constant per named field."""
+    ids = "".join(RECORD_IDS)
+    out = [
+        "// Generated by tools/sample_spec/make_emcsp.py from its field table; edit the table there and run",
+        "// it again, never this file. The EMC record types profconv knows and the fields it reads, by name.",
+        "#pragma once",
+        "",
+        "#include <string_view>",
+        "",
+        '#include "emc/field_ref.h"',
+        "",
+        "namespace emc {",
+        "",
+        "// Record types in record type index order.",
+        "enum RecordType : int {",
+    ]
+    for k in range(0, len(RECORD_IDS), 16):
+        out.append("    " + " ".join(f"{rid}," for rid in RECORD_IDS[k:k + 16]))
+    out += [
+        "};",
+        "",
+        f"inline constexpr int kRecordTypeCount = {len(RECORD_IDS)};",
+        "",
+        "// The three-character IDs of the record types, in record type index order.",
+        "inline constexpr std::string_view kRecordIdList =",
+    ]
+    per_line = 24
+    for k in range(0, len(ids), 3 * per_line):
+        end = ";" if k + 3 * per_line >= len(ids) else ""
+        out.append(f'    "{ids[k:k + 3 * per_line]}"{end}')
+    out += ["", "namespace fields {"]
+    for rid in RECORD_IDS:
+        named = sorted((f for f in placed[rid][0] if f.name), key=lambda f: f.number)
+        if not named:
+            continue
+        out += ["", f"namespace {rid.lower()} {{"]
+        for f in named:
+            out.append(f"// {f.use}")
+            out.append(f"inline constexpr FieldRef {f.name}{{{rid}, {f.number}}};")
+        out.append(f"}}  // namespace {rid.lower()}")
+    out += ["", "}  // namespace fields", "", "}  // namespace emc"]
+    return "\n".join(out) + "\n"
 
 
 # ---------------------------------------------------------------------------------------
@@ -1183,6 +1281,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--samples", default=os.path.join(repo, "samples"),
                         help="directory of the sample files (default: the repository's samples/)")
+    parser.add_argument("--header", default=os.path.join(repo, "emc", "emc_fields.h"),
+                        help="path of the generated C++ header (default: the repository's emc/emc_fields.h)")
     parser.add_argument("--check", action="store_true",
                         help="write nothing; fail when a generated file differs from the one on disk")
     args = parser.parse_args()
@@ -1197,6 +1297,7 @@ def main():
     outputs = {
         os.path.join(args.samples, f"emcsp{EMC_VERSION}.dat"): (spec_file_text(placed), "\r\n"),
         os.path.join(args.samples, "emc-fields.md"): (markdown_text(placed) + "\n", "\n"),
+        args.header: (header_text(placed), "\n"),
     }
     for path, (text, _) in outputs.items():
         if args.check:
