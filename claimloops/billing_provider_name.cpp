@@ -123,12 +123,13 @@ void N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
 }
 
 void assemble_N4_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    namespace ba1 = emc::fields::ba1;
     bool pay_to = claim.billing_provider.address_from_pay_to;
     emc::FieldValue city, state, zip, country;
-    claim.field(emc::BA1, 0, pay_to ? 41 : 38, city);
-    claim.field(emc::BA1, 0, pay_to ? 16 : 10, state);
-    claim.field(emc::BA1, 0, pay_to ? 17 : 11, zip);
-    claim.field(emc::BA1, 0, pay_to ? 29 : 28, country);
+    claim.field(pay_to ? ba1::pay_to_city : ba1::billing_provider_city, city);
+    claim.field(pay_to ? ba1::pay_to_state : ba1::billing_provider_state, state);
+    claim.field(pay_to ? ba1::pay_to_zip : ba1::billing_provider_zip, zip);
+    claim.field(pay_to ? ba1::pay_to_country : ba1::billing_provider_country, country);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 

@@ -25,9 +25,9 @@ void K3_2300(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     emc::FieldValue text;
     x12out::SegmentBuffer& seg = x12.segment;
-    for (int field = 4; field <= 8; ++field) {
+    for (int k = 0; k < 5; ++k) {
         x12out::Output::trace_label("K3_2300");
-        claim.field(emc::EAK, emc::ClaimTable::kFirst, field, text);
+        claim.field(emc::fields::eak::file_information_1.shifted(k), emc::ClaimTable::kFirst, text);
         seg.begin("K3");
         seg.element(text.view());
         x12.emit(1, 3);

@@ -35,7 +35,7 @@ void predetermination_references(x12out::Output& x12, professional::ClaimState& 
         return;
     }
     emc::FieldValue value;
-    professional::find_first_nonblank(claim, emc::FD0, 26, value);
+    professional::find_first_nonblank(claim, emc::fields::fd0::predetermination_number, value);
     segments::REF_2300(x12, "G3", value.view());
 }
 
@@ -64,18 +64,18 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
         segments::REF_2300(x12, "F5", "N");
 
     repeat.mammography_ew.clear();
-    if (!professional::flag_begins_with_yes(claim, emc::CA0, 63)) {
-        professional::find_first_nonblank(claim, emc::FA0, 31, value);
+    if (!professional::flag_begins_with_yes(claim, emc::fields::ca0::no_ref_ew)) {
+        professional::find_first_nonblank(claim, emc::fields::fa0::mammography_certification, value);
         repeated_reference(x12, "EW", value.view(), repeat.mammography_ew);
     }
 
     // Payer-assigned provider identifiers: 4010 at most two of both kinds, "9F" first;
     // 5010 at most one of each.
     int provider_references = 0;
-    if (!professional::flag_begins_with_yes(claim, emc::CA0, 54)) {
+    if (!professional::flag_begins_with_yes(claim, emc::fields::ca0::no_ref_9f)) {
         provider_references += write_claim_reference_rows(x12, claim, "9F", mode.is_4010() ? 2 : 1);
     }
-    if (!professional::flag_begins_with_yes(claim, emc::CA0, 55)) {
+    if (!professional::flag_begins_with_yes(claim, emc::fields::ca0::no_ref_g1)) {
         write_claim_reference_rows(x12, claim, "G1", mode.is_4010() ? 2 - provider_references : 1);
     }
 
@@ -86,12 +86,12 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
     }
 
     repeat.clia_x4.clear();
-    if (!professional::flag_begins_with_yes(claim, emc::CA0, 56)) {
+    if (!professional::flag_begins_with_yes(claim, emc::fields::ca0::no_ref_x4)) {
         int row = ids.find("X4", {});
         if (row >= 0) {
             repeated_reference(x12, "X4", ids.row(row).identifier.view(), repeat.clia_x4);
         } else {
-            professional::find_first_nonblank(claim, emc::FA0, 34, value);
+            professional::find_first_nonblank(claim, emc::fields::fa0::clia_number, value);
             repeated_reference(x12, "X4", value.view(), repeat.clia_x4);
         }
     }

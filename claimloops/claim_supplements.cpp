@@ -51,7 +51,7 @@ void CN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
     claim.field(emc::fields::ca0::contract_type, value);
     if (segments::is_blank(value.slice(0, 1))) return;
-    segments::CN1(x12, professional::ContractFieldValues(claim, emc::CA0, 33).fields());
+    segments::CN1(x12, professional::ContractFieldValues(claim, emc::fields::ca0::contract_type).fields());
 }
 
 void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim) {

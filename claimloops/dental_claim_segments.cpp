@@ -14,8 +14,10 @@ namespace {
 int dental_treatment_row(professional::ClaimState& claim) {
     emc::FieldValue ignored;
     int first = 0;
-    for (int field : {17, 18, 23}) {
-        int row = professional::find_first_nonblank(claim, emc::FD0, field, ignored);
+    namespace fd0 = emc::fields::fd0;
+    for (emc::FieldRef field :
+         {fd0::orthodontic_treatment, fd0::orthodontic_months_total, fd0::orthodontic_months_remaining}) {
+        int row = professional::find_first_nonblank(claim, field, ignored);
         if (row != 0 && (first == 0 || row < first)) first = row;
     }
     return first;

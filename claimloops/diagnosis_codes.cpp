@@ -20,10 +20,11 @@ void append_code_element(x12out::SegmentBuffer& seg, std::string_view qualifier,
 size_t diagnosis_fields(const x12out::Guide& mode, const segments::DiagnosisQualifiers& qualifiers,
                         std::array<DiagnosisField, 12>& out) {
     size_t count = 0;
-    out[count++] = {65, qualifiers.principal_diagnosis};
-    int last_field = 68;
-    if (!mode.is_dental()) last_field = mode.is_4010() ? 72 : 76;
-    for (int field = 66; field <= last_field; ++field) out[count++] = {field, qualifiers.other_diagnosis};
+    out[count++] = {emc::fields::ea0::principal_diagnosis, qualifiers.principal_diagnosis};
+    int others = 3;
+    if (!mode.is_dental()) others = mode.is_4010() ? 7 : 11;
+    for (int k = 0; k < others; ++k)
+        out[count++] = {emc::fields::ea0::diagnosis_2.shifted(k), qualifiers.other_diagnosis};
     return count;
 }
 
@@ -56,7 +57,7 @@ void HI_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     for (size_t i = 0; i < count; ++i) {
-        claim.field(emc::EA0, 0, fields[i].ea0_field, code);
+        claim.field(fields[i].field, code);
         if (!segments::is_blank(code.view())) append_code_element(seg, fields[i].qualifier, code.view());
     }
     x12.emit(1, 2);
@@ -84,8 +85,8 @@ void HI_2300_condition(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     append_code_element(seg, "BG", code.view());
-    for (int field = 42; field <= 52; ++field) {
-        claim.field(emc::EA1, 0, field, code);
+    for (int k = 1; k < 12; ++k) {
+        claim.field(emc::fields::ea1::condition_code_1.shifted(k), code);
         if (segments::is_blank(code.view()) || segments::begins_with(code.view(), "00")) continue;
         append_code_element(seg, "BG", code.view().substr(0, 20));
     }

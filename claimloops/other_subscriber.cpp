@@ -145,8 +145,8 @@ void MOA_2320(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("MOA");
     seg.element(amount_of(amounts, "M01"));
     seg.element(amount_of(amounts, "M02"));
-    for (int field = 4; field <= 8; ++field) {
-        claim.field(emc::DC0, 0, field, remark);
+    for (int k = 0; k < 5; ++k) {
+        claim.field(emc::fields::dc0::remark_code_1.shifted(k), remark);
         seg.element(remark.view());
     }
     seg.element(mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"));

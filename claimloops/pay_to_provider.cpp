@@ -178,9 +178,12 @@ void REF_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("REF_2010AB");
     emc::ProviderIdentity& record = claim.provider_identities[1];
     emc::FieldValue identifier, qualifier;
-    for (auto [identifier_field, qualifier_field] : {std::pair{26, 27}, std::pair{31, 32}, std::pair{33, 34}}) {
-        claim.field(emc::BA1, 0, identifier_field, identifier);
-        claim.field(emc::BA1, 0, qualifier_field, qualifier);
+    namespace ba1 = emc::fields::ba1;
+    for (auto [identifier_field, qualifier_field] : {std::pair{ba1::pay_to_id_1, ba1::pay_to_id_1_qualifier},
+                                                     std::pair{ba1::pay_to_id_2, ba1::pay_to_id_2_qualifier},
+                                                     std::pair{ba1::pay_to_id_3, ba1::pay_to_id_3_qualifier}}) {
+        claim.field(identifier_field, identifier);
+        claim.field(qualifier_field, qualifier);
         std::string_view value = emc::cut_and_trim(identifier.view(), 30);
         if (value.empty() || segments::is_blank(qualifier.view()) || segments::is_primary_qualifier(qualifier.view()))
             continue;

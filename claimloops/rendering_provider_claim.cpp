@@ -12,7 +12,8 @@ namespace claimloops {
 
 bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const professional::DiscreteRendering& rendering) {
     x12out::Output::trace_label("NM1_2310B");
-    if (!rendering.found || professional::flag_is_yes(claim, emc::BA0, 54)) return false;
+    if (!rendering.found || professional::flag_is_yes(claim, emc::fields::ba0::no_claim_rendering_provider))
+        return false;
     claim.records.move_cursor(emc::FA0, rendering.row);
 
     const x12out::Guide& mode = x12.guide;

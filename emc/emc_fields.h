@@ -82,6 +82,18 @@ inline constexpr FieldRef submitter_name{AA0, 57};
 namespace aa1 {
 // record ID
 inline constexpr FieldRef record_id{AA1, 1};
+// contact number 1: PER04 of 1000A (first AA1: first PER; second AA1: second PER). The first PER of 1000A is written even without any number, which receivers reject: give the submitter at least one number
+inline constexpr FieldRef contact_number_1{AA1, 3};
+// qualifier of number 1: TE, FX, EM, ... (ED when blank)
+inline constexpr FieldRef contact_number_1_qualifier{AA1, 4};
+// contact number 2: next PER pair
+inline constexpr FieldRef contact_number_2{AA1, 5};
+// qualifier of number 2
+inline constexpr FieldRef contact_number_2_qualifier{AA1, 6};
+// contact number 3: next PER pair
+inline constexpr FieldRef contact_number_3{AA1, 7};
+// qualifier of number 3
+inline constexpr FieldRef contact_number_3_qualifier{AA1, 8};
 }  // namespace aa1
 
 namespace ba0 {
@@ -91,8 +103,22 @@ inline constexpr FieldRef record_id{BA0, 1};
 inline constexpr FieldRef batch_type{BA0, 3};
 // tax ID type: S social security number, anything else employer ID
 inline constexpr FieldRef tax_id_type{BA0, 8};
+// provider number, qualifier field 37: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_1{BA0, 9};
 // billing provider UPIN: REF 1G of 2010AA
 inline constexpr FieldRef billing_provider_upin{BA0, 10};
+// provider number, qualifier field 38: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_2{BA0, 12};
+// provider number, qualifier field 39: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_3{BA0, 13};
+// provider number, qualifier field 40: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_4{BA0, 14};
+// provider number, qualifier field 41: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_5{BA0, 15};
+// provider number, qualifier field 42: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_6{BA0, 16};
+// provider number, qualifier field 43: 4010 REF of 2010AA
+inline constexpr FieldRef provider_number_7{BA0, 17};
 // billing contact name: PER02 of 2010AA (billing provider name when blank); no PER without a telephone, fax or e-mail
 inline constexpr FieldRef billing_contact_name{BA0, 29};
 // billing provider taxonomy code: PRV03 of 2000A
@@ -105,14 +131,42 @@ inline constexpr FieldRef application_sender_code{BA0, 33};
 inline constexpr FieldRef batch_submitter_id{BA0, 34};
 // billing provider tax ID: REF EI/SY of 2010AA; 4010 NM109 without NPI
 inline constexpr FieldRef billing_provider_tax_id{BA0, 35};
+// qualifier of provider number field 9 (1C when blank)
+inline constexpr FieldRef provider_number_1_qualifier{BA0, 37};
+// qualifier of provider number field 12 (1D when blank)
+inline constexpr FieldRef provider_number_2_qualifier{BA0, 38};
+// qualifier of provider number field 13 (1H when blank)
+inline constexpr FieldRef provider_number_3_qualifier{BA0, 39};
+// qualifier of provider number field 14 (1B when blank)
+inline constexpr FieldRef provider_number_4_qualifier{BA0, 40};
+// qualifier of provider number field 15 (G2 when blank)
+inline constexpr FieldRef provider_number_5_qualifier{BA0, 41};
+// qualifier of provider number field 16
+inline constexpr FieldRef provider_number_6_qualifier{BA0, 42};
+// qualifier of provider number field 17
+inline constexpr FieldRef provider_number_7_qualifier{BA0, 43};
+// identifier with qualifier field 45: 4010 REF; 5010 REF 1G or 0B of 2010AA
+inline constexpr FieldRef identifier_1{BA0, 44};
+// qualifier of identifier field 44 (1G UPIN and 0B licence are used under 5010)
+inline constexpr FieldRef identifier_1_qualifier{BA0, 45};
+// identifier with qualifier field 47: 4010 REF; 5010 REF 1G or 0B of 2010AA
+inline constexpr FieldRef identifier_2{BA0, 46};
+// qualifier of identifier field 46
+inline constexpr FieldRef identifier_2_qualifier{BA0, 47};
 // application receiver code: GS03 (AA0 field 17 when blank)
 inline constexpr FieldRef application_receiver_code{BA0, 48};
 // billing provider NPI: NM109 of 2010AA with NM108 XX
 inline constexpr FieldRef billing_provider_npi{BA0, 49};
 // taxonomy qualifier hint: PT gives PRV01 PT under 4010 (else BI)
 inline constexpr FieldRef taxonomy_qualifier_hint{BA0, 50};
+// identifier with qualifier field 52: 4010 REF of 2010AA
+inline constexpr FieldRef identifier_3{BA0, 51};
+// qualifier of identifier field 51
+inline constexpr FieldRef identifier_3_qualifier{BA0, 52};
 // Y: write PRV 2000A for a group
 inline constexpr FieldRef group_prv_wanted{BA0, 53};
+// Y: no claim-level rendering provider (2310B) for this batch's claims
+inline constexpr FieldRef no_claim_rendering_provider{BA0, 54};
 // Y: always write PER 2010AA (when it has a telephone, fax or e-mail)
 inline constexpr FieldRef always_write_per{BA0, 55};
 // Y: always write the pay-to loop 2010AB
@@ -127,6 +181,14 @@ inline constexpr FieldRef billing_provider_first_name{BA0, 59};
 inline constexpr FieldRef billing_provider_middle_initial{BA0, 60};
 // billing provider name suffix: NM107
 inline constexpr FieldRef billing_provider_suffix{BA0, 61};
+// identifier with qualifier field 63: 5010 REF G2/LU of 2010BB
+inline constexpr FieldRef payer_loop_id_1{BA0, 62};
+// qualifier of identifier field 62 (G2/LU: REF of 2010BB under 5010)
+inline constexpr FieldRef payer_loop_id_1_qualifier{BA0, 63};
+// identifier with qualifier field 65: 5010 REF G2/LU of 2010BB
+inline constexpr FieldRef payer_loop_id_2{BA0, 64};
+// qualifier of identifier field 64
+inline constexpr FieldRef payer_loop_id_2_qualifier{BA0, 65};
 }  // namespace ba0
 
 namespace ba1 {
@@ -154,12 +216,24 @@ inline constexpr FieldRef pay_to_middle_initial{BA1, 23};
 inline constexpr FieldRef pay_to_tax_id{BA1, 24};
 // pay-to tax ID type: S social security number, else employer ID
 inline constexpr FieldRef pay_to_tax_id_type{BA1, 25};
+// pay-to identifier, qualifier field 27: 4010 REF of 2010AB
+inline constexpr FieldRef pay_to_id_1{BA1, 26};
+// qualifier of pay-to identifier field 26
+inline constexpr FieldRef pay_to_id_1_qualifier{BA1, 27};
 // billing provider country code: N404 of 2010AA
 inline constexpr FieldRef billing_provider_country{BA1, 28};
 // pay-to country code: N404 of 2010AB
 inline constexpr FieldRef pay_to_country{BA1, 29};
 // pay-to name suffix: 4010 NM107 of 2010AB
 inline constexpr FieldRef pay_to_suffix{BA1, 30};
+// pay-to identifier, qualifier field 32: 4010 REF of 2010AB
+inline constexpr FieldRef pay_to_id_2{BA1, 31};
+// qualifier of pay-to identifier field 31
+inline constexpr FieldRef pay_to_id_2_qualifier{BA1, 32};
+// pay-to identifier, qualifier field 34: 4010 REF of 2010AB
+inline constexpr FieldRef pay_to_id_3{BA1, 33};
+// qualifier of pay-to identifier field 33
+inline constexpr FieldRef pay_to_id_3_qualifier{BA1, 34};
 // pay-to NPI: 4010 NM109 of 2010AB
 inline constexpr FieldRef pay_to_npi{BA1, 35};
 // billing provider address line 1: N301 of 2010AA (pay-to address used when blank)
@@ -210,6 +284,16 @@ inline constexpr FieldRef coordination_of_benefits{CA0, 22};
 inline constexpr FieldRef claim_frequency{CA0, 31};
 // contract type code: CN101 (no CN1 when blank)
 inline constexpr FieldRef contract_type{CA0, 33};
+// contract amount, 2 implied decimals: CN102
+inline constexpr FieldRef contract_amount{CA0, 34};
+// contract percentage, 2 implied decimals: CN103
+inline constexpr FieldRef contract_percentage{CA0, 35};
+// contract code: CN104
+inline constexpr FieldRef contract_code{CA0, 36};
+// terms discount percentage, 2 implied decimals: CN105
+inline constexpr FieldRef terms_discount{CA0, 37};
+// contract version: CN106
+inline constexpr FieldRef contract_version{CA0, 38};
 // Y: close the transaction set (SE) after this claim
 inline constexpr FieldRef close_transaction_set{CA0, 40};
 // patient control number: CLM01
@@ -311,6 +395,8 @@ inline constexpr FieldRef record_id{DA0, 1};
 inline constexpr FieldRef payer_sequence{DA0, 2};
 // payer role: P the payer billed (2010BB), I another payer (2320/2330); blank ends the walk
 inline constexpr FieldRef payer_role{DA0, 4};
+// insurance type (carried; no segment uses it)
+inline constexpr FieldRef insurance_type{DA0, 5};
 // insurance type code: SBR05
 inline constexpr FieldRef insurance_type_code{DA0, 6};
 // payer identifier, second choice: NM109 of 2010BB/2330B
@@ -399,11 +485,27 @@ inline constexpr FieldRef record_id{DA3, 1};
 namespace dam {
 // record ID
 inline constexpr FieldRef record_id{DAM, 1};
+// payer-level identifier: REF02 (2010BA, 2010BB, 2300, 2330A, 2330B)
+inline constexpr FieldRef identifier{DAM, 6};
+// its qualifier: REF01 (9F when blank and EA0 field 24 is filled, else G1)
+inline constexpr FieldRef identifier_qualifier{DAM, 7};
+// additional text (payer identifier)
+inline constexpr FieldRef additional_text{DAM, 8};
 }  // namespace dam
 
 namespace dc0 {
 // record ID
 inline constexpr FieldRef record_id{DC0, 1};
+// remark code 1: MOA03
+inline constexpr FieldRef remark_code_1{DC0, 4};
+// remark code 2: MOA04
+inline constexpr FieldRef remark_code_2{DC0, 5};
+// remark code 3: MOA05
+inline constexpr FieldRef remark_code_3{DC0, 6};
+// remark code 4: MOA06
+inline constexpr FieldRef remark_code_4{DC0, 7};
+// remark code 5: MOA07
+inline constexpr FieldRef remark_code_5{DC0, 8};
 // payer adjudication date: DTP 573 of 2330B
 inline constexpr FieldRef adjudication_date{DC0, 9};
 }  // namespace dc0
@@ -411,11 +513,15 @@ inline constexpr FieldRef adjudication_date{DC0, 9};
 namespace dc1 {
 // record ID
 inline constexpr FieldRef record_id{DC1, 1};
+// claim adjustment 1: group code (CO, CR, OA, PI, PR): CAS01
+inline constexpr FieldRef adjustment_1_group_code{DC1, 5};
 }  // namespace dc1
 
 namespace dc2 {
 // record ID
 inline constexpr FieldRef record_id{DC2, 1};
+// payer amount 1: qualifier (D paid, EAF, A8, M01, M02, M08, M09, ...)
+inline constexpr FieldRef amount_1_qualifier{DC2, 5};
 }  // namespace dc2
 
 namespace ea0 {
@@ -437,12 +543,18 @@ inline constexpr FieldRef accident_state{EA0, 10};
 inline constexpr FieldRef accident_hour{EA0, 11};
 // release of information code: CLM09, OI06
 inline constexpr FieldRef release_of_information{EA0, 13};
+// similar illness date: 4010 DTP 438
+inline constexpr FieldRef similar_illness_date{EA0, 16};
 // disability start: DTP 314 or 360
 inline constexpr FieldRef disability_start{EA0, 18};
 // disability end: DTP 314 or 361
 inline constexpr FieldRef disability_end{EA0, 19};
 // referring provider identifier: when filled, unqualified DAM identifiers become 9F
 inline constexpr FieldRef referring_provider_id{EA0, 24};
+// admission date: DTP 435
+inline constexpr FieldRef admission_date{EA0, 28};
+// discharge date: DTP 096
+inline constexpr FieldRef discharge_date{EA0, 29};
 // assignment code: CLM07
 inline constexpr FieldRef assignment_code{EA0, 36};
 // provider signature on file Y/X: CLM06
@@ -510,8 +622,20 @@ namespace ea1 {
 inline constexpr FieldRef record_id{EA1, 1};
 // medical record number, second choice: REF EA
 inline constexpr FieldRef medical_record_number_second_choice{EA1, 11};
+// authorized return to work date: DTP 296
+inline constexpr FieldRef return_to_work_date{EA1, 12};
+// assumed care date: DTP 090
+inline constexpr FieldRef assumed_care_date{EA1, 25};
+// relinquished care date: DTP 091
+inline constexpr FieldRef relinquished_care_date{EA1, 33};
 // medical record number: REF EA
 inline constexpr FieldRef medical_record_number{EA1, 37};
+// last worked date: DTP 297
+inline constexpr FieldRef last_worked_date{EA1, 38};
+// date: DTP 471
+inline constexpr FieldRef prescription_date{EA1, 39};
+// first visit or consultation date: DTP 444 (5010)
+inline constexpr FieldRef first_visit_date{EA1, 40};
 // condition code 1: HI BG (5010)
 inline constexpr FieldRef condition_code_1{EA1, 41};
 // condition code 2: HI BG (5010)
@@ -582,6 +706,16 @@ inline constexpr FieldRef note_reference{EAH, 5};
 namespace eak {
 // record ID
 inline constexpr FieldRef record_id{EAK, 1};
+// file information text 1: K301
+inline constexpr FieldRef file_information_1{EAK, 4};
+// file information text 2: K301
+inline constexpr FieldRef file_information_2{EAK, 5};
+// file information text 3: K301
+inline constexpr FieldRef file_information_3{EAK, 6};
+// file information text 4: K301
+inline constexpr FieldRef file_information_4{EAK, 7};
+// file information text 5: K301
+inline constexpr FieldRef file_information_5{EAK, 8};
 }  // namespace eak
 
 namespace eal {
@@ -589,6 +723,32 @@ namespace eal {
 inline constexpr FieldRef record_id{EAL, 1};
 // link to the provider's EAM records
 inline constexpr FieldRef eam_link{EAL, 2};
+// role key: REFC, RF2C, FACC, ASTC or SUPC
+inline constexpr FieldRef role_key{EAL, 4};
+// entity identifier code: NM101
+inline constexpr FieldRef entity_code{EAL, 8};
+// entity type qualifier: NM102
+inline constexpr FieldRef entity_type{EAL, 9};
+// last or organisation name: NM103
+inline constexpr FieldRef last_name{EAL, 10};
+// first name: NM104
+inline constexpr FieldRef first_name{EAL, 11};
+// middle name: NM105
+inline constexpr FieldRef middle_name{EAL, 12};
+// name suffix: NM107
+inline constexpr FieldRef suffix{EAL, 13};
+// address line 1: N301 (service facility)
+inline constexpr FieldRef address_1{EAL, 14};
+// address line 2: N302
+inline constexpr FieldRef address_2{EAL, 15};
+// city: N401
+inline constexpr FieldRef city{EAL, 16};
+// state: N402
+inline constexpr FieldRef state{EAL, 17};
+// ZIP code: N403
+inline constexpr FieldRef zip{EAL, 18};
+// country code: N404
+inline constexpr FieldRef country{EAL, 19};
 }  // namespace eal
 
 namespace eam {
@@ -596,6 +756,12 @@ namespace eam {
 inline constexpr FieldRef record_id{EAM, 1};
 // link to its EAL record (field 2 there)
 inline constexpr FieldRef eal_link{EAM, 2};
+// provider identifier: NM109 (qualifier XX) or REF02
+inline constexpr FieldRef identifier{EAM, 6};
+// its qualifier: NM108 or REF01
+inline constexpr FieldRef identifier_qualifier{EAM, 7};
+// additional text (payer identifier)
+inline constexpr FieldRef additional_text{EAM, 8};
 }  // namespace eam
 
 namespace fa0 {
@@ -611,26 +777,72 @@ inline constexpr FieldRef place_of_service{FA0, 7};
 inline constexpr FieldRef service_type_code{FA0, 8};
 // procedure code, second choice: SV101-2 / SV301-2
 inline constexpr FieldRef procedure_code_second_choice{FA0, 9};
+// procedure modifier 1
+inline constexpr FieldRef modifier_1{FA0, 10};
+// procedure modifier 2
+inline constexpr FieldRef modifier_2{FA0, 11};
+// procedure modifier 3
+inline constexpr FieldRef modifier_3{FA0, 12};
 // anesthesia minutes: SV103 MJ / SV104 (0000: none)
 inline constexpr FieldRef anesthesia_minutes{FA0, 19};
+// Y: emergency indicator SV109
+inline constexpr FieldRef emergency_indicator{FA0, 20};
+// rendering provider identifier, qualifier field 72: REF of 2310B/2420A
+inline constexpr FieldRef rendering_provider_id{FA0, 23};
+// mammography certification number: REF EW
+inline constexpr FieldRef mammography_certification{FA0, 31};
+// CLIA number: REF X4
+inline constexpr FieldRef clia_number{FA0, 34};
+// procedure modifier 4
+inline constexpr FieldRef modifier_4{FA0, 36};
 // hospice employee indicator: CRC 70
 inline constexpr FieldRef hospice_employee{FA0, 40};
+// hemoglobin/hematocrit test date: DTP 738
+inline constexpr FieldRef hemoglobin_test_date{FA0, 41};
+// hemoglobin, 1 implied decimal: MEA TR R1
+inline constexpr FieldRef hemoglobin{FA0, 42};
+// patient weight in pounds: PAT08
+inline constexpr FieldRef patient_weight{FA0, 44};
+// original starting dosage: MEA OG R3
+inline constexpr FieldRef original_dosage{FA0, 45};
+// serum creatinine test date: DTP 739
+inline constexpr FieldRef creatinine_test_date{FA0, 46};
+// serum creatinine, 1 implied decimal: MEA TR R4
+inline constexpr FieldRef creatinine{FA0, 47};
 // rendering provider taxonomy code: PRV03 of 2310B/2420A
 inline constexpr FieldRef rendering_provider_taxonomy{FA0, 68};
 // rendering provider tax ID: 4010 NM109 without NPI, REF EI/SY
 inline constexpr FieldRef rendering_provider_tax_id{FA0, 69};
 // rendering provider tax ID type: S social security number
 inline constexpr FieldRef rendering_provider_tax_id_type{FA0, 70};
+// qualifier of field 23 (G2 when blank)
+inline constexpr FieldRef rendering_provider_id_qualifier{FA0, 72};
+// rendering provider identifier, qualifier field 75
+inline constexpr FieldRef rendering_provider_id_3{FA0, 74};
+// qualifier of field 74
+inline constexpr FieldRef rendering_provider_id_3_qualifier{FA0, 75};
+// rendering provider identifier, qualifier field 77
+inline constexpr FieldRef rendering_provider_id_4{FA0, 76};
+// qualifier of field 76
+inline constexpr FieldRef rendering_provider_id_4_qualifier{FA0, 77};
 // procedure code: SV101-2 / SV301-2
 inline constexpr FieldRef procedure_code{FA0, 78};
 // product or service ID qualifier: SV101-1 (HC when blank)
 inline constexpr FieldRef product_id_qualifier{FA0, 79};
 // unit basis: SV103 (UN when blank)
 inline constexpr FieldRef unit_basis{FA0, 80};
+// Y: report this line's rendering provider
+inline constexpr FieldRef report_rendering_provider{FA0, 81};
 // rendering provider NPI: NM109 of 2310B/2420A
 inline constexpr FieldRef rendering_provider_npi{FA0, 82};
+// hematocrit, 1 implied decimal: MEA TR R2
+inline constexpr FieldRef hematocrit{FA0, 83};
 // units, 2 implied decimals: SV104 / SV306
 inline constexpr FieldRef units{FA0, 84};
+// rendering provider identifier, qualifier field 86
+inline constexpr FieldRef rendering_provider_id_2{FA0, 85};
+// qualifier of field 85
+inline constexpr FieldRef rendering_provider_id_2_qualifier{FA0, 86};
 // line charge, 2 implied decimals: SV102 / SV302
 inline constexpr FieldRef line_charge{FA0, 87};
 // diagnosis pointers, four 2-character pieces: SV107 / SV311
@@ -640,6 +852,12 @@ inline constexpr FieldRef diagnosis_pointers{FA0, 88};
 namespace fb0 {
 // record ID
 inline constexpr FieldRef record_id{FB0, 1};
+// copay status: 0 gives SV115 0
+inline constexpr FieldRef copay_status{FB0, 21};
+// Y: EPSDT indicator SV111
+inline constexpr FieldRef epsdt_indicator{FB0, 22};
+// Y: family planning indicator SV112
+inline constexpr FieldRef family_planning_indicator{FB0, 23};
 // drug unit price, 3 implied decimals: 4010 CTP03
 inline constexpr FieldRef drug_unit_price{FB0, 38};
 // drug quantity, 3 implied decimals: CTP04
@@ -650,10 +868,18 @@ inline constexpr FieldRef drug_unit{FB0, 40};
 inline constexpr FieldRef prescription_number{FB0, 41};
 // its qualifier: REF01 of 2410 (XZ when blank)
 inline constexpr FieldRef prescription_qualifier{FB0, 42};
+// prescription date: DTP 471 (5010)
+inline constexpr FieldRef prescription_date{FB0, 43};
 // length of medical necessity in days: SV503
 inline constexpr FieldRef medical_necessity_days{FB0, 44};
+// equipment purchase price, 2 implied decimals: SV505
+inline constexpr FieldRef purchase_price{FB0, 45};
+// equipment rental price, 2 implied decimals: SV504
+inline constexpr FieldRef rental_price{FB0, 46};
 // rental frequency code: SV506
 inline constexpr FieldRef rental_frequency{FB0, 47};
+// last seen date: DTP 304 of the line
+inline constexpr FieldRef last_seen_date{FB0, 48};
 // Y: line CR1 even when equal to the claim's
 inline constexpr FieldRef force_line_cr1{FB0, 49};
 // Y: line CR2 even when equal to the claim's
@@ -696,6 +922,14 @@ inline constexpr FieldRef repeat_ref_ew{FB0, 67};
 inline constexpr FieldRef line_description{FB0, 68};
 // purchased service charge, 2 implied decimals: PS102
 inline constexpr FieldRef purchased_service_charge{FB0, 69};
+// initial treatment date: DTP 454
+inline constexpr FieldRef initial_treatment_date{FB0, 70};
+// shipped date: DTP 011 (5010)
+inline constexpr FieldRef shipped_date{FB0, 71};
+// sales tax, 2 implied decimals: AMT T
+inline constexpr FieldRef sales_tax{FB0, 72};
+// postage claimed, 2 implied decimals: AMT F4
+inline constexpr FieldRef postage{FB0, 73};
 // obstetric additional units, 3 implied decimals: QTY FL (5010)
 inline constexpr FieldRef obstetric_units{FB0, 74};
 // purchased service provider identifier: PS101
@@ -709,8 +943,22 @@ inline constexpr FieldRef drug_code_qualifier{FB0, 77};
 namespace fb1 {
 // record ID
 inline constexpr FieldRef record_id{FB1, 1};
+// rendering provider identifier, qualifier field 26: REF of 2310B/2420A
+inline constexpr FieldRef rendering_provider_payer_id{FB1, 17};
+// qualifier of field 17 (1G when blank)
+inline constexpr FieldRef rendering_provider_payer_id_qualifier{FB1, 26};
 // line contract type code: CN101 (no CN1 when blank)
 inline constexpr FieldRef line_contract_type{FB1, 29};
+// line contract amount, 2 implied decimals: CN102
+inline constexpr FieldRef line_contract_amount{FB1, 30};
+// line contract percentage, 2 implied decimals: CN103
+inline constexpr FieldRef line_contract_percentage{FB1, 31};
+// line contract code: CN104
+inline constexpr FieldRef line_contract_code{FB1, 32};
+// line terms discount percentage, 2 implied decimals: CN105
+inline constexpr FieldRef line_terms_discount{FB1, 33};
+// line contract version: CN106
+inline constexpr FieldRef line_contract_version{FB1, 34};
 // rendering provider organisation name: NM103 of 2310B/2420A
 inline constexpr FieldRef rendering_provider_organisation{FB1, 35};
 // rendering provider last name: NM103 of 2310B/2420A
@@ -743,6 +991,34 @@ inline constexpr FieldRef approved_amount{FC0, 6};
 namespace fc1 {
 // record ID
 inline constexpr FieldRef record_id{FC1, 1};
+// payer key: links the FC2 adjustments of this payer
+inline constexpr FieldRef payer_key{FC1, 5};
+// adjudicating payer identifier: SVD01 (blank ends the list)
+inline constexpr FieldRef payer_id{FC1, 6};
+// adjudicated procedure code: SVD03-2
+inline constexpr FieldRef procedure_code{FC1, 7};
+// product or service ID qualifier: SVD03-1 (HC, or AD for dental, when blank)
+inline constexpr FieldRef product_id_qualifier{FC1, 8};
+// modifier 1: SVD03-3
+inline constexpr FieldRef modifier_1{FC1, 9};
+// modifier 2: SVD03-4
+inline constexpr FieldRef modifier_2{FC1, 10};
+// modifier 3: SVD03-5
+inline constexpr FieldRef modifier_3{FC1, 11};
+// modifier 4: SVD03-6
+inline constexpr FieldRef modifier_4{FC1, 12};
+// paid amount, 2 implied decimals: SVD02
+inline constexpr FieldRef paid_amount{FC1, 13};
+// paid units, 3 implied decimals: SVD05
+inline constexpr FieldRef paid_units{FC1, 14};
+// bundled or split line number: SVD06
+inline constexpr FieldRef bundled_line_number{FC1, 15};
+// adjudication date: DTP 573 of 2430
+inline constexpr FieldRef adjudication_date{FC1, 16};
+// procedure description: SVD03-7
+inline constexpr FieldRef procedure_description{FC1, 17};
+// remaining patient liability, 2 implied decimals: AMT EAF (5010)
+inline constexpr FieldRef remaining_patient_liability{FC1, 18};
 }  // namespace fc1
 
 namespace fc2 {
@@ -750,19 +1026,57 @@ namespace fc2 {
 inline constexpr FieldRef record_id{FC2, 1};
 // payer key: the FC1 record these adjustments belong to
 inline constexpr FieldRef payer_key{FC2, 5};
+// line adjustment 1: group code (CO, CR, OA, PI, PR): CAS01
+inline constexpr FieldRef adjustment_1_group_code{FC2, 7};
 }  // namespace fc2
 
 namespace fd0 {
 // record ID
 inline constexpr FieldRef record_id{FD0, 1};
+// tooth 1: tooth number: TOO02 (leading zeros dropped)
+inline constexpr FieldRef tooth_1_number{FD0, 5};
+// tooth 1: surfaces, one per character: TOO03
+inline constexpr FieldRef tooth_1_surfaces{FD0, 6};
+// tooth 2: tooth number: TOO02 (leading zeros dropped)
+inline constexpr FieldRef tooth_2_number{FD0, 7};
+// tooth 2: surfaces, one per character: TOO03
+inline constexpr FieldRef tooth_2_surfaces{FD0, 8};
+// tooth 3: tooth number: TOO02 (leading zeros dropped)
+inline constexpr FieldRef tooth_3_number{FD0, 9};
+// tooth 3: surfaces, one per character: TOO03
+inline constexpr FieldRef tooth_3_surfaces{FD0, 10};
+// tooth 4: tooth number: TOO02 (leading zeros dropped)
+inline constexpr FieldRef tooth_4_number{FD0, 11};
+// tooth 4: surfaces, one per character: TOO03
+inline constexpr FieldRef tooth_4_surfaces{FD0, 12};
 // prosthesis crown or inlay code I/R: SV305
 inline constexpr FieldRef prosthesis_code{FD0, 13};
+// prior placement date: DTP 441
+inline constexpr FieldRef prior_placement_date{FD0, 14};
 // Y: orthodontic treatment: DN103 / DN104
 inline constexpr FieldRef orthodontic_treatment{FD0, 17};
 // orthodontic treatment months total: DN101
 inline constexpr FieldRef orthodontic_months_total{FD0, 18};
+// appliance placement date: DTP 452
+inline constexpr FieldRef appliance_placement_date{FD0, 19};
+// replacement date: DTP 446
+inline constexpr FieldRef replacement_date{FD0, 22};
 // orthodontic treatment months remaining: DN102
 inline constexpr FieldRef orthodontic_months_remaining{FD0, 23};
+// predetermination number: REF G3
+inline constexpr FieldRef predetermination_number{FD0, 26};
+// oral cavity designation 1: SV304 (FM, UR, UL, LL, LR mapped to 00-40)
+inline constexpr FieldRef oral_cavity_1{FD0, 62};
+// oral cavity designation 2: SV304
+inline constexpr FieldRef oral_cavity_2{FD0, 65};
+// oral cavity designation 3: SV304
+inline constexpr FieldRef oral_cavity_3{FD0, 66};
+// oral cavity designation 4: SV304
+inline constexpr FieldRef oral_cavity_4{FD0, 67};
+// oral cavity designation 5: SV304
+inline constexpr FieldRef oral_cavity_5{FD0, 68};
+// date: DTP 139 (5010)
+inline constexpr FieldRef dtp_139_date{FD0, 69};
 // treatment start date: DTP 196 (5010)
 inline constexpr FieldRef treatment_start_date{FD0, 70};
 // treatment completion date: DTP 198 (5010)
@@ -779,10 +1093,28 @@ namespace ga0 {
 inline constexpr FieldRef record_id{GA0, 1};
 // patient weight in pounds: CR101 LB, CR102
 inline constexpr FieldRef patient_weight{GA0, 5};
+// ambulance condition 01 Y/N: CRC03-07
+inline constexpr FieldRef condition_01{GA0, 6};
 // ambulance transport code: 4010 CR103
 inline constexpr FieldRef transport_code{GA0, 7};
+// ambulance condition 02 Y/N (4010)
+inline constexpr FieldRef condition_02{GA0, 8};
+// ambulance condition 03 Y/N (4010)
+inline constexpr FieldRef condition_03{GA0, 9};
+// ambulance condition 04 Y/N
+inline constexpr FieldRef condition_04{GA0, 10};
+// ambulance condition 05 Y/N
+inline constexpr FieldRef condition_05{GA0, 11};
+// ambulance condition 06 Y/N
+inline constexpr FieldRef condition_06{GA0, 12};
+// ambulance condition 07 Y/N
+inline constexpr FieldRef condition_07{GA0, 13};
+// ambulance condition 08 Y/N
+inline constexpr FieldRef condition_08{GA0, 14};
 // transport reason code: CR104; marks the claim's ambulance record
 inline constexpr FieldRef transport_reason{GA0, 15};
+// ambulance condition 09 Y/N
+inline constexpr FieldRef condition_09{GA0, 16};
 // transport distance in miles (e.g. 012.0): CR106
 inline constexpr FieldRef transport_distance{GA0, 17};
 // pick-up address description: CR107
@@ -793,8 +1125,36 @@ inline constexpr FieldRef drop_off_description{GA0, 19};
 inline constexpr FieldRef round_trip_purpose{GA0, 20};
 // stretcher purpose: CR110
 inline constexpr FieldRef stretcher_purpose{GA0, 21};
+// ambulance condition 60 Y/N (4010)
+inline constexpr FieldRef condition_60{GA0, 24};
+// ambulance condition 12 Y/N (5010)
+inline constexpr FieldRef condition_12{GA0, 26};
+// pick-up address line 1: N301 of 2310E/2420G
+inline constexpr FieldRef pick_up_address_1{GA0, 27};
+// pick-up address line 2: N302
+inline constexpr FieldRef pick_up_address_2{GA0, 28};
+// pick-up city: N401
+inline constexpr FieldRef pick_up_city{GA0, 29};
+// pick-up state: N402
+inline constexpr FieldRef pick_up_state{GA0, 30};
+// pick-up ZIP code: N403
+inline constexpr FieldRef pick_up_zip{GA0, 31};
+// pick-up country code: N404
+inline constexpr FieldRef pick_up_country{GA0, 32};
 // drop-off location name: NM103 of 2310F/2420H
 inline constexpr FieldRef drop_off_name{GA0, 33};
+// drop-off address line 1: N301 of 2310F/2420H
+inline constexpr FieldRef drop_off_address_1{GA0, 34};
+// drop-off address line 2: N302
+inline constexpr FieldRef drop_off_address_2{GA0, 35};
+// drop-off city: N401
+inline constexpr FieldRef drop_off_city{GA0, 36};
+// drop-off state: N402
+inline constexpr FieldRef drop_off_state{GA0, 37};
+// drop-off ZIP code: N403
+inline constexpr FieldRef drop_off_zip{GA0, 38};
+// drop-off country code: N404
+inline constexpr FieldRef drop_off_country{GA0, 39};
 // ambulance patient count: QTY PT (5010)
 inline constexpr FieldRef patient_count{GA0, 40};
 }  // namespace ga0
@@ -802,8 +1162,14 @@ inline constexpr FieldRef patient_count{GA0, 40};
 namespace gc0 {
 // record ID
 inline constexpr FieldRef record_id{GC0, 1};
+// initial treatment date: DTP 454
+inline constexpr FieldRef initial_treatment_date{GC0, 5};
+// last X-ray date: DTP 455
+inline constexpr FieldRef last_xray_date{GC0, 6};
 // patient condition code: CR208
 inline constexpr FieldRef patient_condition{GC0, 11};
+// acute manifestation date: DTP 453
+inline constexpr FieldRef acute_manifestation_date{GC0, 12};
 // patient condition description: CR210 (first 80), CR211 (rest)
 inline constexpr FieldRef condition_description{GC0, 14};
 // X-ray availability: 4010 CR212
@@ -837,8 +1203,20 @@ inline constexpr FieldRef record_id{GU0, 1};
 inline constexpr FieldRef certification_type{GU0, 4};
 // condition indicator Y/N: CRC 09 ZV (with field 24: a Y and an N answer give two CRC 09 segments, Y first)
 inline constexpr FieldRef condition_indicator_zv{GU0, 6};
+// form answer (0802 question 1A)
+inline constexpr FieldRef question_1a_answer{GU0, 7};
+// patient height in inches: MEA TR HT
+inline constexpr FieldRef patient_height{GU0, 16};
+// patient weight in pounds: PAT08
+inline constexpr FieldRef patient_weight{GU0, 17};
+// begin therapy date: DTP 463
+inline constexpr FieldRef begin_therapy_date{GU0, 19};
+// certification revision date: DTP 607
+inline constexpr FieldRef revision_date{GU0, 20};
 // length of need in months: CR303
 inline constexpr FieldRef length_of_need{GU0, 21};
+// last certification date: DTP 461
+inline constexpr FieldRef last_certification_date{GU0, 22};
 // ordering provider telephone: PER TE of 2420E (when GX0 field 30 is blank)
 inline constexpr FieldRef ordering_provider_telephone{GU0, 23};
 // condition indicator Y/N: CRC 09 code 38 (with field 6: a Y and an N answer give two CRC 09 segments)
@@ -856,14 +1234,28 @@ inline constexpr FieldRef oxygen_certification_type{GX0, 4};
 inline constexpr FieldRef oxygen_answer{GX0, 5};
 // oxygen length of need in months: CR502 / CR303
 inline constexpr FieldRef oxygen_length_of_need{GX0, 6};
+// begin therapy date: DTP 463 when GU0 has none
+inline constexpr FieldRef begin_therapy_date{GX0, 10};
+// certification revision date: DTP 607 when GU0 has none
+inline constexpr FieldRef revision_date{GX0, 11};
+// last certification date: DTP 461 when GU0 has none
+inline constexpr FieldRef last_certification_date{GX0, 12};
 // oxygen flow rate: 4010 REF TP, FRM question 5
 inline constexpr FieldRef oxygen_flow_rate{GX0, 14};
+// arterial blood gas at rest, 1 implied decimal: 4010 MEA GRA, FRM 6A
+inline constexpr FieldRef blood_gas_at_rest{GX0, 17};
+// oxygen saturation at rest, 1 implied decimal: 4010 MEA ZO, FRM 6B
+inline constexpr FieldRef saturation_at_rest{GX0, 18};
+// test date: 4010 DTP 119, FRM 6C
+inline constexpr FieldRef test_date{GX0, 19};
 // test condition 1/2/3: 4010 LQ form 48403, FRM question 2
 inline constexpr FieldRef test_condition_4010{GX0, 20};
 // arterial blood gas, 1 implied decimal: CR511, FRM 1A
 inline constexpr FieldRef arterial_blood_gas{GX0, 22};
 // oxygen saturation, 1 implied decimal: CR512, FRM 1B
 inline constexpr FieldRef oxygen_saturation{GX0, 23};
+// blood gas test date: 4010 DTP 480/481, FRM 1C
+inline constexpr FieldRef blood_gas_test_date{GX0, 24};
 // test condition 1/2/3: CR513, FRM question 3
 inline constexpr FieldRef test_condition{GX0, 26};
 // three Y/N answers: CR514-CR516, FRM questions 7-9
@@ -918,6 +1310,30 @@ inline constexpr FieldRef record_id{JAL, 1};
 inline constexpr FieldRef jam_link{JAL, 2};
 // role key: RNDL, PSSL, FACL, ASTL, SUPL, ORDL, REFL or RF2L
 inline constexpr FieldRef role_key{JAL, 5};
+// entity identifier code: NM101
+inline constexpr FieldRef entity_code{JAL, 9};
+// entity type qualifier: NM102
+inline constexpr FieldRef entity_type{JAL, 10};
+// last or organisation name: NM103
+inline constexpr FieldRef last_name{JAL, 11};
+// first name: NM104
+inline constexpr FieldRef first_name{JAL, 12};
+// middle name: NM105
+inline constexpr FieldRef middle_name{JAL, 13};
+// name suffix: NM107
+inline constexpr FieldRef suffix{JAL, 14};
+// address line 1: N301
+inline constexpr FieldRef address_1{JAL, 15};
+// address line 2: N302
+inline constexpr FieldRef address_2{JAL, 16};
+// city: N401
+inline constexpr FieldRef city{JAL, 17};
+// state: N402
+inline constexpr FieldRef state{JAL, 18};
+// ZIP code: N403
+inline constexpr FieldRef zip{JAL, 19};
+// country code: N404
+inline constexpr FieldRef country{JAL, 20};
 }  // namespace jal
 
 namespace jam {
@@ -925,11 +1341,23 @@ namespace jam {
 inline constexpr FieldRef record_id{JAM, 1};
 // link to its JAL record (field 2 there)
 inline constexpr FieldRef jal_link{JAM, 2};
+// line provider identifier: NM109 (qualifier XX) or REF02
+inline constexpr FieldRef identifier{JAM, 7};
+// its qualifier: NM108 or REF01
+inline constexpr FieldRef identifier_qualifier{JAM, 8};
+// additional text (payer identifier): REF04 2U
+inline constexpr FieldRef additional_text{JAM, 9};
 }  // namespace jam
 
 namespace jan {
 // record ID
 inline constexpr FieldRef record_id{JAN, 1};
+// line-level identifier: REF02 of 2400
+inline constexpr FieldRef identifier{JAN, 7};
+// its qualifier: REF01 (G3, 9F, G1, 6R, F4, BT, 1S, OZ, VP)
+inline constexpr FieldRef identifier_qualifier{JAN, 8};
+// additional text (payer identifier): REF04 2U
+inline constexpr FieldRef additional_text{JAN, 9};
 }  // namespace jan
 
 namespace xa0 {

@@ -3,6 +3,7 @@
 #include "emc/text_helpers.h"
 #include "lineloops/dental_line_segments.h"
 #include "lineloops/diagnosis_pointers.h"
+#include "lineloops/service_line.h"
 #include "segments/field_tests.h"
 
 namespace lineloops {
@@ -33,8 +34,8 @@ void append_dental_procedure(x12out::Output& x12, professional::ClaimState& clai
     seg.component_separator();
     seg.raw(code.view());
     int components = 2;
-    for (int field : {10, 11, 12, 36}) {
-        claim.field(emc::FA0, 0, field, modifier);
+    for (emc::FieldRef field : kProcedureModifiers) {
+        claim.field(field, modifier);
         if (segments::is_blank(modifier.view())) break;
         seg.component_separator();
         seg.raw(modifier.view());
@@ -55,8 +56,10 @@ void append_oral_cavities(x12out::Output& x12, professional::ClaimState& claim) 
     emc::FieldValue designation;
     x12out::SegmentBuffer& seg = x12.segment;
     bool first = true;
-    for (int field : {62, 65, 66, 67, 68}) {
-        claim.field(emc::FD0, 0, field, designation);
+    namespace fd0 = emc::fields::fd0;
+    for (emc::FieldRef field :
+         {fd0::oral_cavity_1, fd0::oral_cavity_2, fd0::oral_cavity_3, fd0::oral_cavity_4, fd0::oral_cavity_5}) {
+        claim.field(field, designation);
         if (segments::is_blank(designation.view())) continue;
         if (!first) seg.component_separator();
         seg.raw(oral_cavity_code(designation.view()));
@@ -109,9 +112,13 @@ void TOO_2400(x12out::Output& x12, std::string_view tooth_number, std::string_vi
 void write_sv3_and_teeth(x12out::Output& x12, professional::ClaimState& claim) {
     SV3_2400(x12, claim);
     emc::FieldValue tooth, surfaces;
-    for (int field = 5; field <= 11; field += 2) {
-        claim.field(emc::FD0, 0, field, tooth);
-        claim.field(emc::FD0, 0, field + 1, surfaces);
+    namespace fd0 = emc::fields::fd0;
+    for (auto [tooth_field, surfaces_field] :
+         {std::pair{fd0::tooth_1_number, fd0::tooth_1_surfaces}, std::pair{fd0::tooth_2_number, fd0::tooth_2_surfaces},
+          std::pair{fd0::tooth_3_number, fd0::tooth_3_surfaces},
+          std::pair{fd0::tooth_4_number, fd0::tooth_4_surfaces}}) {
+        claim.field(tooth_field, tooth);
+        claim.field(surfaces_field, surfaces);
         TOO_2400(x12, tooth.view(), surfaces.view());
     }
 }

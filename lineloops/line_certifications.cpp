@@ -7,6 +7,7 @@
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/line_supplements.h"
+#include "professional/ambulance_fields.h"
 #include "segments/field_tests.h"
 
 namespace lineloops {
@@ -37,13 +38,13 @@ constexpr ColumnRange kCr2Columns[] = {{75, 75}, {85, 245}};
 // The line ambulance test: the claim has an ambulance record and the line a transport
 // reason, and the force flag is "Y" or the line's own GA0 record comes after the claim's
 // and differs from it in the columns.
-bool line_ambulance_differs(professional::ClaimState& claim, int force_field, const ColumnRange* columns,
+bool line_ambulance_differs(professional::ClaimState& claim, emc::FieldRef force_flag, const ColumnRange* columns,
                             size_t count) {
     int claim_row = claim.claim_level.ambulance_row;
     emc::FieldValue reason, force;
     int line_row = claim.field(emc::fields::ga0::transport_reason, reason);
     if (claim_row == 0 || reason.empty()) return false;
-    claim.field(emc::FB0, 0, force_field, force);
+    claim.field(force_flag, force);
     if (force.view() == "Y") return true;
     return line_row > claim_row &&
            record_columns_differ(claim.records.row_text(line_row), claim.records.row_text(claim_row), columns, count);
@@ -90,8 +91,10 @@ void add_yes_no(const emc::FieldValue& answer, std::string_view code, ConditionC
 void CR1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR1_2400");
     bool mode_4010 = x12.guide.is_4010();
-    bool differs = mode_4010 ? line_ambulance_differs(claim, 49, kCr1Columns4010, std::size(kCr1Columns4010))
-                             : line_ambulance_differs(claim, 49, kCr1Columns, std::size(kCr1Columns));
+    bool differs = mode_4010 ? line_ambulance_differs(claim, emc::fields::fb0::force_line_cr1, kCr1Columns4010,
+                                                      std::size(kCr1Columns4010))
+                             : line_ambulance_differs(claim, emc::fields::fb0::force_line_cr1, kCr1Columns,
+                                                      std::size(kCr1Columns));
     if (!differs) return;
     emc::FieldValue weight, transport_code, reason, distance, pick_up, drop_off, round_trip, stretcher;
     claim.field(emc::fields::ga0::patient_weight, weight);
@@ -195,25 +198,16 @@ void CR5_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2400_AMB ");
     bool mode_4010 = x12.guide.is_4010();
-    bool differs = mode_4010 ? line_ambulance_differs(claim, 51, kCrcColumns4010, std::size(kCrcColumns4010))
-                             : line_ambulance_differs(claim, 51, kCrcColumns, std::size(kCrcColumns));
+    bool differs = mode_4010 ? line_ambulance_differs(claim, emc::fields::fb0::force_line_crc, kCrcColumns4010,
+                                                      std::size(kCrcColumns4010))
+                             : line_ambulance_differs(claim, emc::fields::fb0::force_line_crc, kCrcColumns,
+                                                      std::size(kCrcColumns));
     if (!differs) return;
-    struct Condition {
-        std::string_view code;
-        int field;
-        bool in_4010;
-        bool in_others;
-    };
-    static constexpr Condition kConditions[] = {
-        {"01", 6, true, true},   {"02", 8, true, false},  {"03", 9, true, false},  {"04", 10, true, true},
-        {"05", 11, true, true},  {"06", 12, true, true},  {"07", 13, true, true},  {"08", 14, true, true},
-        {"09", 16, true, true},  {"12", 26, false, true}, {"60", 24, true, false},
-    };
     ConditionCodes yes, no;
     emc::FieldValue answer;
-    for (const Condition& condition : kConditions) {
-        if (mode_4010 ? !condition.in_4010 : !condition.in_others) continue;
-        claim.field(emc::GA0, 0, condition.field, answer);
+    for (const professional::AmbulanceCondition& condition : professional::kAmbulanceConditions) {
+        if (mode_4010 ? !condition.in_4010 : !condition.in_5010) continue;
+        claim.field(condition.answer, answer);
         add_yes_no(answer, condition.code, yes, no);
     }
     for (const ConditionCodes* list : {&yes, &no}) {

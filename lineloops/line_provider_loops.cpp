@@ -137,7 +137,7 @@ void REF_2420C(x12out::Output& x12, const segments::ProviderEntry& entry) {
 bool NM1_2420D(x12out::Output& x12, professional::ClaimState& claim, const segments::ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420D");
     if ((x12.guide.is_4010() && x12.guide.is_dental()) || !names_a_person(x12, entry)) return false;
-    if (!professional::flag_is_yes(claim, emc::FB0, 60) &&
+    if (!professional::flag_is_yes(claim, emc::fields::fb0::write_supervising_provider) &&
         !differs_from_claim_record(entry, claim.provider_identities[professional::kSupervisingRecord], x12.guide)) {
         return false;
     }
@@ -152,7 +152,7 @@ void REF_2420D(x12out::Output& x12, const segments::ProviderEntry& entry) {
 bool NM1_2420E(x12out::Output& x12, professional::ClaimState& claim, const segments::ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420E");
     if (x12.guide.is_dental() || !names_a_person(x12, entry)) return false;
-    if (!professional::flag_is_yes(claim, emc::FB0, 61) &&
+    if (!professional::flag_is_yes(claim, emc::fields::fb0::write_ordering_provider) &&
         !differs_from_line_rendering(entry, line_rendering_reference(claim), x12.guide)) {
         return false;
     }
@@ -206,7 +206,8 @@ bool NM1_2420F(x12out::Output& x12, professional::ClaimState& claim, const segme
     x12out::Output::trace_label("NM1_2420F");
     if (x12.guide.is_dental() || !names_a_person(x12, entry)) return false;
     bool first = entry.role_key == "REFL";
-    if (!professional::flag_is_yes(claim, emc::FB0, first ? 62 : 63)) {
+    if (!professional::flag_is_yes(claim, first ? emc::fields::fb0::write_referring_provider
+                                                : emc::fields::fb0::write_second_referring_provider)) {
         if (x12.guide.is_4010() && !differs_from_line_rendering(entry, line_rendering_reference(claim), x12.guide)) {
             return false;
         }

@@ -33,8 +33,8 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
 
     int modifiers = 0;
     emc::FieldValue& modifier = value;
-    for (int field : {10, 11, 12, 36}) {
-        claim.field(emc::FA0, 0, field, modifier);
+    for (emc::FieldRef field : kProcedureModifiers) {
+        claim.field(field, modifier);
         if (modifier.empty()) break;
         seg.component_separator();
         seg.raw(modifier.view());
@@ -51,9 +51,9 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
 }
 
 // "Y" when the field begins with the character, else empty.
-std::string_view indicator(professional::ClaimState& claim, int type, int field, char yes, std::string_view written,
+std::string_view indicator(professional::ClaimState& claim, emc::FieldRef field, char yes, std::string_view written,
                            emc::FieldValue& value) {
-    claim.field(type, 0, field, value);
+    claim.field(field, value);
     return value.at(0) == yes ? written : std::string_view();
 }
 
@@ -105,13 +105,14 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(value.view());
     lineloops::append_diagnosis_pointers(x12, claim);              // SV107
     seg.empty_element();                                           // SV108
-    seg.element(indicator(claim, emc::FA0, 20, 'Y', "Y", value));  // SV109 emergency
+    seg.element(indicator(claim, emc::fields::fa0::emergency_indicator, 'Y', "Y", value));  // SV109 emergency
     seg.empty_element();                                           // SV110
-    seg.element(indicator(claim, emc::FB0, 22, 'Y', "Y", value));  // SV111 EPSDT
-    seg.element(indicator(claim, emc::FB0, 23, 'Y', "Y", value));  // SV112 family planning
+    seg.element(indicator(claim, emc::fields::fb0::epsdt_indicator, 'Y', "Y", value));  // SV111 EPSDT
+    seg.element(
+        indicator(claim, emc::fields::fb0::family_planning_indicator, 'Y', "Y", value));  // SV112 family planning
     seg.empty_element();                                           // SV113
     seg.empty_element();                                           // SV114
-    seg.element(indicator(claim, emc::FB0, 21, '0', "0", value));  // SV115 copay status
+    seg.element(indicator(claim, emc::fields::fb0::copay_status, '0', "0", value));  // SV115 copay status
     x12.emit(1, 0);
 }
 
@@ -123,8 +124,8 @@ void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (days.empty() || days == "0") return;
 
     // In 4010 mode a zero price is left empty.
-    auto price = [&](int field) {
-        claim.field(emc::FB0, 0, field, value);
+    auto price = [&](emc::FieldRef field) {
+        claim.field(field, value);
         std::string amount = emc::signed_number_to_decimal(value.view(), 2);
         if (x12.guide.is_4010() && segments::begins_with(amount, "0")) amount.clear();
         return amount;
@@ -136,8 +137,8 @@ void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(claim.line_loops.procedure_code.view());
     seg.element("DA");
     seg.element(days);
-    seg.element(price(46));
-    seg.element(price(45));
+    seg.element(price(emc::fields::fb0::rental_price));
+    seg.element(price(emc::fields::fb0::purchase_price));
     claim.field(emc::fields::fb0::rental_frequency, value);
     seg.element(value.at(0) == '0' ? std::string_view() : value.view());
     x12.emit(1, 0);

@@ -74,7 +74,7 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
         int entry = line.line_providers.find("RNDL");
         differs = entry >= 0 && has_secondary_identifier(line.line_providers.entry(entry));
     }
-    if (!differs && !professional::flag_is_yes(claim, emc::FA0, 81)) return false;
+    if (!differs && !professional::flag_is_yes(claim, emc::fields::fa0::report_rendering_provider)) return false;
     line.line_rendering_written = true;
 
     x12out::SegmentBuffer& seg = x12.segment;

@@ -2,6 +2,7 @@
 #include "professional/provider_table.h"
 
 #include "emc/field_value.h"
+#include "professional/child_records.h"
 #include "x12out/code_lists.h"
 
 namespace professional {
@@ -86,13 +87,13 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
          eal = claim.next_row_of_type(eal)) {
         segments::ProviderEntry& entry = *next_entry();
         read_provider_fields(claim, eal, kClaimProviderLayout, entry);
-        claim.get_EMC_field(emc::EAL, eal, 2, link);
+        read_row_field(claim, eal, emc::fields::eal::eam_link, link);
 
         // Identifiers linked to this provider are consecutive EAM records.
         size_t count = 0;
         for (int eam = claim.first_row(emc::EAM); eam != 0 && count < triples.size();
              eam = claim.next_row_of_type(eam)) {
-            claim.get_EMC_field(emc::EAM, eam, 2, value);
+            read_row_field(claim, eam, emc::fields::eam::eal_link, value);
             if (value.view() != link.view()) {
                 if (count > 0) break;
                 continue;
