@@ -27,8 +27,6 @@ inline constexpr std::string_view kRecordIdList =
 namespace fields {
 
 namespace aa0 {
-// record ID
-inline constexpr FieldRef record_id{AA0, 1};
 // submitter identifier: ISA06 when field 53 is blank, GS02 when BA0 field 33 is blank, 1000A NM109 when BA0 field 34 is blank
 inline constexpr FieldRef submitter_id{AA0, 2};
 // submitter contact name: PER02 of 1000A; a billing contact equal to it skips PER 2010AA
@@ -80,8 +78,6 @@ inline constexpr FieldRef submitter_name{AA0, 57};
 }  // namespace aa0
 
 namespace aa1 {
-// record ID
-inline constexpr FieldRef record_id{AA1, 1};
 // contact number 1: PER04 of 1000A (first AA1: first PER; second AA1: second PER). The first PER of 1000A is written even without any number, which receivers reject: give the submitter at least one number
 inline constexpr FieldRef contact_number_1{AA1, 3};
 // qualifier of number 1: TE, FX, EM, ... (ED when blank)
@@ -97,8 +93,6 @@ inline constexpr FieldRef contact_number_3_qualifier{AA1, 8};
 }  // namespace aa1
 
 namespace ba0 {
-// record ID
-inline constexpr FieldRef record_id{BA0, 1};
 // batch type: 200 dental, any other value professional, blank keeps the previous mode
 inline constexpr FieldRef batch_type{BA0, 3};
 // tax ID type: S social security number, anything else employer ID
@@ -192,8 +186,6 @@ inline constexpr FieldRef payer_loop_id_2_qualifier{BA0, 65};
 }  // namespace ba0
 
 namespace ba1 {
-// record ID
-inline constexpr FieldRef record_id{BA1, 1};
 // billing provider state: N402 of 2010AA
 inline constexpr FieldRef billing_provider_state{BA1, 10};
 // billing provider ZIP code: N403 of 2010AA
@@ -253,15 +245,11 @@ inline constexpr FieldRef billing_provider_fax{BA1, 42};
 }  // namespace ba1
 
 namespace ba2 {
-// record ID
-inline constexpr FieldRef record_id{BA2, 1};
 // billing provider e-mail address: PER EM of 2010AA under 5010
 inline constexpr FieldRef billing_provider_email{BA2, 2};
 }  // namespace ba2
 
 namespace ca0 {
-// record ID
-inline constexpr FieldRef record_id{CA0, 1};
 // patient control number: CLM01 when field 41 is blank
 inline constexpr FieldRef patient_control_number_short{CA0, 3};
 // patient birth date: DMG02 of 2010CA (of 2010BA when the patient is the subscriber)
@@ -360,14 +348,7 @@ inline constexpr FieldRef patient_address_2{CA0, 70};
 inline constexpr FieldRef patient_city{CA0, 71};
 }  // namespace ca0
 
-namespace ca1 {
-// record ID
-inline constexpr FieldRef record_id{CA1, 1};
-}  // namespace ca1
-
 namespace cb0 {
-// record ID
-inline constexpr FieldRef record_id{CB0, 1};
 // responsible party last or organisation name: 4010 NM103 of 2010BC (no loop when blank)
 inline constexpr FieldRef responsible_last_name{CB0, 4};
 // responsible party first name: NM104 of 2010BC (a person when filled)
@@ -440,8 +421,6 @@ inline constexpr FieldRef subscriber_member_id{DA0, 44};
 }  // namespace da0
 
 namespace da1 {
-// record ID
-inline constexpr FieldRef record_id{DA1, 1};
 // payer state: N402 of 2010BB/2330B
 inline constexpr FieldRef payer_state{DA1, 7};
 // payer ZIP code: N403 of 2010BB/2330B
@@ -455,8 +434,6 @@ inline constexpr FieldRef payer_city{DA1, 42};
 }  // namespace da1
 
 namespace da2 {
-// record ID
-inline constexpr FieldRef record_id{DA2, 1};
 // subscriber state: N402 of 2010BA/2330A
 inline constexpr FieldRef subscriber_state{DA2, 7};
 // subscriber ZIP code: N403 of 2010BA/2330A
@@ -477,14 +454,7 @@ inline constexpr FieldRef subscriber_contact_name{DA2, 24};
 inline constexpr FieldRef subscriber_telephone_extension{DA2, 25};
 }  // namespace da2
 
-namespace da3 {
-// record ID
-inline constexpr FieldRef record_id{DA3, 1};
-}  // namespace da3
-
 namespace dam {
-// record ID
-inline constexpr FieldRef record_id{DAM, 1};
 // payer-level identifier: REF02 (2010BA, 2010BB, 2300, 2330A, 2330B)
 inline constexpr FieldRef identifier{DAM, 6};
 // its qualifier: REF01 (9F when blank and EA0 field 24 is filled, else G1)
@@ -494,8 +464,6 @@ inline constexpr FieldRef additional_text{DAM, 8};
 }  // namespace dam
 
 namespace dc0 {
-// record ID
-inline constexpr FieldRef record_id{DC0, 1};
 // remark code 1: MOA03
 inline constexpr FieldRef remark_code_1{DC0, 4};
 // remark code 2: MOA04
@@ -511,22 +479,16 @@ inline constexpr FieldRef adjudication_date{DC0, 9};
 }  // namespace dc0
 
 namespace dc1 {
-// record ID
-inline constexpr FieldRef record_id{DC1, 1};
 // claim adjustment 1: group code (CO, CR, OA, PI, PR): CAS01
 inline constexpr FieldRef adjustment_1_group_code{DC1, 5};
 }  // namespace dc1
 
 namespace dc2 {
-// record ID
-inline constexpr FieldRef record_id{DC2, 1};
 // payer amount 1: qualifier (D paid, EAF, A8, M01, M02, M08, M09, ...)
 inline constexpr FieldRef amount_1_qualifier{DC2, 5};
 }  // namespace dc2
 
 namespace ea0 {
-// record ID
-inline constexpr FieldRef record_id{EA0, 1};
 // Y: employment related: CLM11 EM
 inline constexpr FieldRef employment_related{EA0, 4};
 // A auto accident, O other accident: CLM11 AA/OA, DTP 439
@@ -618,8 +580,6 @@ inline constexpr FieldRef accident_country{EA0, 79};
 }  // namespace ea0
 
 namespace ea1 {
-// record ID
-inline constexpr FieldRef record_id{EA1, 1};
 // medical record number, second choice: REF EA
 inline constexpr FieldRef medical_record_number_second_choice{EA1, 11};
 // authorized return to work date: DTP 296
@@ -668,14 +628,7 @@ inline constexpr FieldRef facility_contact_extension{EA1, 54};
 inline constexpr FieldRef facility_contact_name{EA1, 55};
 }  // namespace ea1
 
-namespace ea2 {
-// record ID
-inline constexpr FieldRef record_id{EA2, 1};
-}  // namespace ea2
-
 namespace ea6 {
-// record ID
-inline constexpr FieldRef record_id{EA6, 1};
 // segment kind: PWK, K3, NTE or DN2
 inline constexpr FieldRef segment_kind{EA6, 4};
 // PWK01 report type code
@@ -695,8 +648,6 @@ inline constexpr FieldRef tooth_status{EA6, 11};
 }  // namespace ea6
 
 namespace eah {
-// record ID
-inline constexpr FieldRef record_id{EAH, 1};
 // claim note text: NTE02, written in pieces of 80 characters
 inline constexpr FieldRef note_text{EAH, 4};
 // claim note reference code: NTE01 (ADD when blank)
@@ -704,8 +655,6 @@ inline constexpr FieldRef note_reference{EAH, 5};
 }  // namespace eah
 
 namespace eak {
-// record ID
-inline constexpr FieldRef record_id{EAK, 1};
 // file information text 1: K301
 inline constexpr FieldRef file_information_1{EAK, 4};
 // file information text 2: K301
@@ -719,8 +668,6 @@ inline constexpr FieldRef file_information_5{EAK, 8};
 }  // namespace eak
 
 namespace eal {
-// record ID
-inline constexpr FieldRef record_id{EAL, 1};
 // link to the provider's EAM records
 inline constexpr FieldRef eam_link{EAL, 2};
 // role key: REFC, RF2C, FACC, ASTC or SUPC
@@ -752,8 +699,6 @@ inline constexpr FieldRef country{EAL, 19};
 }  // namespace eal
 
 namespace eam {
-// record ID
-inline constexpr FieldRef record_id{EAM, 1};
 // link to its EAL record (field 2 there)
 inline constexpr FieldRef eal_link{EAM, 2};
 // provider identifier: NM109 (qualifier XX) or REF02
@@ -765,8 +710,6 @@ inline constexpr FieldRef additional_text{EAM, 8};
 }  // namespace eam
 
 namespace fa0 {
-// record ID
-inline constexpr FieldRef record_id{FA0, 1};
 // service date (from): DTP 472
 inline constexpr FieldRef line_from_date{FA0, 5};
 // service date to: DTP 472 range
@@ -850,8 +793,6 @@ inline constexpr FieldRef diagnosis_pointers{FA0, 88};
 }  // namespace fa0
 
 namespace fb0 {
-// record ID
-inline constexpr FieldRef record_id{FB0, 1};
 // copay status: 0 gives SV115 0
 inline constexpr FieldRef copay_status{FB0, 21};
 // Y: EPSDT indicator SV111
@@ -941,8 +882,6 @@ inline constexpr FieldRef drug_code_qualifier{FB0, 77};
 }  // namespace fb0
 
 namespace fb1 {
-// record ID
-inline constexpr FieldRef record_id{FB1, 1};
 // rendering provider identifier, qualifier field 26: REF of 2310B/2420A
 inline constexpr FieldRef rendering_provider_payer_id{FB1, 17};
 // qualifier of field 17 (1G when blank)
@@ -971,26 +910,12 @@ inline constexpr FieldRef rendering_provider_middle_name{FB1, 38};
 inline constexpr FieldRef rendering_provider_suffix{FB1, 39};
 }  // namespace fb1
 
-namespace fb2 {
-// record ID
-inline constexpr FieldRef record_id{FB2, 1};
-}  // namespace fb2
-
-namespace fb3 {
-// record ID
-inline constexpr FieldRef record_id{FB3, 1};
-}  // namespace fb3
-
 namespace fc0 {
-// record ID
-inline constexpr FieldRef record_id{FC0, 1};
 // approved amount, 2 implied decimals (Z explicit zero): 4010 AMT AAE
 inline constexpr FieldRef approved_amount{FC0, 6};
 }  // namespace fc0
 
 namespace fc1 {
-// record ID
-inline constexpr FieldRef record_id{FC1, 1};
 // payer key: links the FC2 adjustments of this payer
 inline constexpr FieldRef payer_key{FC1, 5};
 // adjudicating payer identifier: SVD01 (blank ends the list)
@@ -1022,8 +947,6 @@ inline constexpr FieldRef remaining_patient_liability{FC1, 18};
 }  // namespace fc1
 
 namespace fc2 {
-// record ID
-inline constexpr FieldRef record_id{FC2, 1};
 // payer key: the FC1 record these adjustments belong to
 inline constexpr FieldRef payer_key{FC2, 5};
 // line adjustment 1: group code (CO, CR, OA, PI, PR): CAS01
@@ -1031,8 +954,6 @@ inline constexpr FieldRef adjustment_1_group_code{FC2, 7};
 }  // namespace fc2
 
 namespace fd0 {
-// record ID
-inline constexpr FieldRef record_id{FD0, 1};
 // tooth 1: tooth number: TOO02 (leading zeros dropped)
 inline constexpr FieldRef tooth_1_number{FD0, 5};
 // tooth 1: surfaces, one per character: TOO03
@@ -1083,14 +1004,7 @@ inline constexpr FieldRef treatment_start_date{FD0, 70};
 inline constexpr FieldRef treatment_completion_date{FD0, 71};
 }  // namespace fd0
 
-namespace fe0 {
-// record ID
-inline constexpr FieldRef record_id{FE0, 1};
-}  // namespace fe0
-
 namespace ga0 {
-// record ID
-inline constexpr FieldRef record_id{GA0, 1};
 // patient weight in pounds: CR101 LB, CR102
 inline constexpr FieldRef patient_weight{GA0, 5};
 // ambulance condition 01 Y/N: CRC03-07
@@ -1160,8 +1074,6 @@ inline constexpr FieldRef patient_count{GA0, 40};
 }  // namespace ga0
 
 namespace gc0 {
-// record ID
-inline constexpr FieldRef record_id{GC0, 1};
 // initial treatment date: DTP 454
 inline constexpr FieldRef initial_treatment_date{GC0, 5};
 // last X-ray date: DTP 455
@@ -1176,29 +1088,7 @@ inline constexpr FieldRef condition_description{GC0, 14};
 inline constexpr FieldRef xray_available{GC0, 15};
 }  // namespace gc0
 
-namespace gd0 {
-// record ID
-inline constexpr FieldRef record_id{GD0, 1};
-}  // namespace gd0
-
-namespace gd1 {
-// record ID
-inline constexpr FieldRef record_id{GD1, 1};
-}  // namespace gd1
-
-namespace ge0 {
-// record ID
-inline constexpr FieldRef record_id{GE0, 1};
-}  // namespace ge0
-
-namespace gp0 {
-// record ID
-inline constexpr FieldRef record_id{GP0, 1};
-}  // namespace gp0
-
 namespace gu0 {
-// record ID
-inline constexpr FieldRef record_id{GU0, 1};
 // certification type 1/2/3: CR301 I/S/R
 inline constexpr FieldRef certification_type{GU0, 4};
 // condition indicator Y/N: CRC 09 ZV (with field 24: a Y and an N answer give two CRC 09 segments, Y first)
@@ -1266,29 +1156,7 @@ inline constexpr FieldRef ordering_provider_telephone{GX0, 30};
 inline constexpr FieldRef condition_indicator{GX0, 35};
 }  // namespace gx0
 
-namespace gx1 {
-// record ID
-inline constexpr FieldRef record_id{GX1, 1};
-}  // namespace gx1
-
-namespace gx2 {
-// record ID
-inline constexpr FieldRef record_id{GX2, 1};
-}  // namespace gx2
-
-namespace ha0 {
-// record ID
-inline constexpr FieldRef record_id{HA0, 1};
-}  // namespace ha0
-
-namespace ha1 {
-// record ID
-inline constexpr FieldRef record_id{HA1, 1};
-}  // namespace ha1
-
 namespace ja6 {
-// record ID
-inline constexpr FieldRef record_id{JA6, 1};
 // line segment kind: PWK, K3 or NTE
 inline constexpr FieldRef segment_kind{JA6, 5};
 // PWK01 report type code
@@ -1304,8 +1172,6 @@ inline constexpr FieldRef text{JA6, 10};
 }  // namespace ja6
 
 namespace jal {
-// record ID
-inline constexpr FieldRef record_id{JAL, 1};
 // link to the provider's JAM records
 inline constexpr FieldRef jam_link{JAL, 2};
 // role key: RNDL, PSSL, FACL, ASTL, SUPL, ORDL, REFL or RF2L
@@ -1337,8 +1203,6 @@ inline constexpr FieldRef country{JAL, 20};
 }  // namespace jal
 
 namespace jam {
-// record ID
-inline constexpr FieldRef record_id{JAM, 1};
 // link to its JAL record (field 2 there)
 inline constexpr FieldRef jal_link{JAM, 2};
 // line provider identifier: NM109 (qualifier XX) or REF02
@@ -1350,8 +1214,6 @@ inline constexpr FieldRef additional_text{JAM, 9};
 }  // namespace jam
 
 namespace jan {
-// record ID
-inline constexpr FieldRef record_id{JAN, 1};
 // line-level identifier: REF02 of 2400
 inline constexpr FieldRef identifier{JAN, 7};
 // its qualifier: REF01 (G3, 9F, G1, 6R, F4, BT, 1S, OZ, VP)
@@ -1361,8 +1223,6 @@ inline constexpr FieldRef additional_text{JAN, 9};
 }  // namespace jan
 
 namespace xa0 {
-// record ID
-inline constexpr FieldRef record_id{XA0, 1};
 // total claim charge, second choice, 2 implied decimals: CLM02
 inline constexpr FieldRef total_charge_second_choice{XA0, 12};
 // patient amount paid, second choice: AMT F5

@@ -66,7 +66,9 @@ class RAW:
         self.offset, self.length, self.use = offset, length, use
 
 
-ID = F(1, 3, "X", "record ID", name="record_id")
+ID = F(1, 3, "X", "record ID")
+# The record ID of a record type whose presence the converter tests by reading field 1.
+NAMED_ID = F(1, 3, "X", "record ID", name="record_id")
 PROV, BATCH = "PROV", "BATCH"
 ONLY_4010, ONLY_5010 = ("4010",), ("5010",)
 
@@ -336,7 +338,7 @@ LAYOUT = {
         F(14, 3, "X", "responsible party country code: N404 of 2010BC", name="responsible_country"),
     ],
     "DA0": [
-        ID,
+        NAMED_ID,
         F(2, 2, "X", "payer sequence: second character 1/A primary, 2/B secondary, 3/C tertiary: SBR01", name="payer_sequence"),
         F(4, 1, "X", "payer role: P the payer billed (2010BB), I another payer (2320/2330); blank ends the walk", name="payer_role"),
         F(5, 3, "X", "insurance type (carried; no segment uses it)", name="insurance_type"),
@@ -714,7 +716,7 @@ LAYOUT = {
         *form_answers(range(74, 76), 10, "X", "form answer, text: FRM03"),
     ],
     "GX0": [
-        ID,
+        NAMED_ID,
         F(4, 1, "X", "oxygen certification type 1/2/3: CR501 (CR301 under 5010 when GU0 has none)", name="oxygen_certification_type"),
         F(5, 1, "X", "oxygen answer Y/N/D: 4010 CRC 11, FRM question 4", name="oxygen_answer"),
         F(6, 3, "N", "oxygen length of need in months: CR502 / CR303", name="oxygen_length_of_need"),
@@ -781,12 +783,12 @@ LAYOUT = {
         F(25, 11, "N", "patient amount paid, 2 implied decimals (Z explicit zero): AMT F5", name="patient_paid"),
     ],
     "YA0": [
-        ID,
+        NAMED_ID,
         F(2, 6, "N", "batch number (not read by the converter)"),
         F(3, 7, "N", "claims in the batch (not read by the converter)"),
     ],
     "ZA0": [
-        ID,
+        NAMED_ID,
         F(2, 4, "N", "batches in the file (not read by the converter)"),
         F(3, 7, "N", "claims in the file (not read by the converter)"),
     ],
@@ -1024,7 +1026,7 @@ def check_layout(placed):
     for rid, (fields, _) in placed.items():
         read = parse_numbers(CONVERTER_READS.get(rid, ""))
         for f in fields:
-            if f.name is not None and f.number != 1 and f.number not in read:
+            if f.name is not None and f.number not in read:
                 problem(rid, f, "named, but not read by the converter")
     return problems
 
