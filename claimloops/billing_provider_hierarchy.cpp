@@ -15,7 +15,7 @@ void PRV_2000A(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PRV_2000A");
     emc::FieldValue kind, report_for_group, hint, taxonomy;
     claim.field(emc::fields::ba0::provider_kind, kind);
-    claim.field(emc::fields::ba0::group_prv_wanted, report_for_group);
+    claim.field(emc::fields::ba0::write_group_prv, report_for_group);
     if (kind.at(0) == 'G' && report_for_group.at(0) != 'Y') return;
     claim.field(emc::fields::ba0::taxonomy_qualifier_hint, hint);
     claim.field(emc::fields::ba0::billing_provider_taxonomy, taxonomy);

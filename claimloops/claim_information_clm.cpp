@@ -80,7 +80,7 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("CLM");
 
     claim.field(emc::fields::ca0::patient_control_number, value);
-    if (segments::is_blank(value.view())) claim.field(emc::fields::ca0::patient_control_number_short, value);
+    if (segments::is_blank(value.view())) claim.field(emc::fields::ca0::patient_control_number_second_choice, value);
     seg.element(value.view(), 38);
 
     claim.field(emc::fields::xa0::total_charge, value);

@@ -57,7 +57,7 @@ void REF_2300_claim_references(x12out::Output& x12, professional::ClaimState& cl
     if (mode.is_dental()) predetermination_references(x12, claim);
     write_first_claim_reference(x12, claim, "4N", "4N");
 
-    claim.field(emc::fields::da0::patient_paid_flag, value);
+    claim.field(emc::fields::da0::ref_f5_indicator, value);
     if (value.at(0) == '1')
         segments::REF_2300(x12, "F5", "Y");
     else if (value.at(0) == '2')

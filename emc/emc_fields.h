@@ -158,7 +158,7 @@ inline constexpr FieldRef identifier_3{BA0, 51};
 // qualifier of identifier field 51
 inline constexpr FieldRef identifier_3_qualifier{BA0, 52};
 // Y: write PRV 2000A for a group
-inline constexpr FieldRef group_prv_wanted{BA0, 53};
+inline constexpr FieldRef write_group_prv{BA0, 53};
 // Y: no claim-level rendering provider (2310B) for this batch's claims
 inline constexpr FieldRef no_claim_rendering_provider{BA0, 54};
 // Y: always write PER 2010AA (when it has a telephone, fax or e-mail)
@@ -251,7 +251,7 @@ inline constexpr FieldRef billing_provider_email{BA2, 2};
 
 namespace ca0 {
 // patient control number: CLM01 when field 41 is blank
-inline constexpr FieldRef patient_control_number_short{CA0, 3};
+inline constexpr FieldRef patient_control_number_second_choice{CA0, 3};
 // patient birth date: DMG02 of 2010CA (of 2010BA when the patient is the subscriber)
 inline constexpr FieldRef patient_birth_date{CA0, 8};
 // patient gender: DMG03
@@ -376,8 +376,6 @@ inline constexpr FieldRef record_id{DA0, 1};
 inline constexpr FieldRef payer_sequence{DA0, 2};
 // payer role: P the payer billed (2010BB), I another payer (2320/2330); blank ends the walk
 inline constexpr FieldRef payer_role{DA0, 4};
-// insurance type (carried; no segment uses it)
-inline constexpr FieldRef insurance_type{DA0, 5};
 // insurance type code: SBR05
 inline constexpr FieldRef insurance_type_code{DA0, 6};
 // payer identifier, second choice: NM109 of 2010BB/2330B
@@ -393,7 +391,7 @@ inline constexpr FieldRef subscriber_gender{DA0, 23};
 // subscriber birth date: DMG02 of 2010BA, 4010 DMG of 2320
 inline constexpr FieldRef subscriber_birth_date{DA0, 24};
 // 1 gives REF F5 Y, 2 gives REF F5 N
-inline constexpr FieldRef patient_paid_flag{DA0, 30};
+inline constexpr FieldRef ref_f5_indicator{DA0, 30};
 // payer identifier: NM109 of 2010BB/2330B
 inline constexpr FieldRef payer_id{DA0, 33};
 // patient identifier at this payer: 4010 NM109 of 2010CA and 2330C
@@ -1093,8 +1091,6 @@ namespace gu0 {
 inline constexpr FieldRef certification_type{GU0, 4};
 // condition indicator Y/N: CRC 09 ZV (with field 24: a Y and an N answer give two CRC 09 segments, Y first)
 inline constexpr FieldRef condition_indicator_zv{GU0, 6};
-// form answer (0802 question 1A)
-inline constexpr FieldRef question_1a_answer{GU0, 7};
 // patient height in inches: MEA TR HT
 inline constexpr FieldRef patient_height{GU0, 16};
 // patient weight in pounds: PAT08
