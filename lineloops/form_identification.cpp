@@ -37,7 +37,7 @@ void answer_question(x12out::Output& x12, professional::ClaimState& claim, const
                      const emc::FieldValue& answer) {
     if (question.condition_field != 0) {
         emc::FieldValue condition;
-        claim.field(emc::GU0, 0, question.condition_field, condition);
+        claim.field(emc::FieldRef{emc::GU0, question.condition_field}, condition);
         if (leading_number(condition.view()) == 0) return;
     }
     std::string converted;
@@ -99,7 +99,8 @@ void answer_question(x12out::Output& x12, professional::ClaimState& claim, const
     }
 }
 
-// The question sources in the order their answers are written.
+// The question sources in the order their answers are written. Most are generic answer
+// fields that only the form gives a meaning, so the question tables keep field numbers.
 struct QuestionSource {
     Source source;
     int field;
@@ -176,7 +177,7 @@ void FRM_2440(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("FRM_2440");
     emc::FieldValue answer;
     for (const QuestionSource& source : kSourceOrder) {
-        claim.field(source.source == Source::GU0 ? emc::GU0 : emc::GX0, 0, source.field, answer);
+        claim.field(emc::FieldRef{source.source == Source::GU0 ? emc::GU0 : emc::GX0, source.field}, answer);
         if (answer.empty()) continue;
         if (d_becomes_w(source) && answer.at(0) == 'D') answer.data()[0] = 'W';
         for (size_t i = 0; i < kFormQuestionCount; ++i) {

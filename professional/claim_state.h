@@ -32,11 +32,8 @@ public:
     ClaimState(const ClaimState&) = delete;
     ClaimState& operator=(const ClaimState&) = delete;
 
-    // Reads a field of the current claim (the only way writers read input).
-    int field(int type, int occurrence, int number, emc::FieldValue& out) {
-        return records.get_EMC_field(type, occurrence, number, out);
-    }
-    // The same by name (emc::fields::<record>::<field>); without an occurrence, occurrence 0.
+    // Reads a field of the current claim (the only way writers read input), named by its
+    // constant in emc::fields::<record>; without an occurrence, occurrence 0.
     int field(emc::FieldRef ref, int occurrence, emc::FieldValue& out) {
         return records.get_EMC_field(ref.type, occurrence, ref.number, out);
     }
