@@ -17,7 +17,8 @@ import sys
 
 EMC_VERSION = "501"
 
-# The record IDs profconv knows, in record type index order.
+# The record IDs profconv knows, in record type index order: the one list, from which
+# emc/emc_fields.h gives the C++ code its RecordType enum and ID texts.
 RECORD_IDS = (
     "AA0 AA1 BA0 BA1 BA2 CA0 CA1 CB0 DA0 DA1 DA2 DA3 DAM DC0 DC1 DC2 EA0 EA1 EA2 EA6 "
     "EAH EAK EAL EAM FA0 FB0 FB1 FB2 FB3 FC0 FC1 FC2 FD0 FE0 GA0 GC0 GD0 GD1 GE0 GP0 "
