@@ -3,6 +3,7 @@
 // which repeat a location only where a line's differs.
 #include "claimloops/claim_providers.h"
 #include "emc/field_value.h"
+#include "professional/ambulance_fields.h"
 #include "professional/yes_flags.h"
 #include "segments/address_segments.h"
 #include "segments/field_tests.h"
@@ -11,24 +12,18 @@ namespace claimloops {
 
 namespace {
 
-// The GA0 fields of one location's address, in N3/N4 order.
-struct AddressFields {
-    int line_1, line_2, city, state, postal_code, country;
-};
-constexpr AddressFields kPickUpAddress{27, 28, 29, 30, 31, 32};
-constexpr AddressFields kDropOffAddress{34, 35, 36, 37, 38, 39};
-
 // N3 and N4 of the location from the first GA0 record of the current line; the values
 // written are kept in the location.
-void write_location_address(x12out::Output& x12, professional::ClaimState& claim, const AddressFields& fields,
-                            const char* n3_label, const char* n4_label, professional::AmbulanceLocation& kept) {
+void write_location_address(x12out::Output& x12, professional::ClaimState& claim,
+                            const professional::AmbulanceAddressFields& fields, const char* n3_label,
+                            const char* n4_label, professional::AmbulanceLocation& kept) {
     emc::FieldValue line_1, line_2, city, state, postal_code, country;
-    claim.field(emc::GA0, 0, fields.line_1, line_1);
-    claim.field(emc::GA0, 0, fields.line_2, line_2);
-    claim.field(emc::GA0, 0, fields.city, city);
-    claim.field(emc::GA0, 0, fields.state, state);
-    claim.field(emc::GA0, 0, fields.postal_code, postal_code);
-    claim.field(emc::GA0, 0, fields.country, country);
+    claim.field(fields.line_1, line_1);
+    claim.field(fields.line_2, line_2);
+    claim.field(fields.city, city);
+    claim.field(fields.state, state);
+    claim.field(fields.postal_code, postal_code);
+    claim.field(fields.country, country);
 
     x12out::Output::trace_label(n3_label);
     segments::append_n3(x12.segment, line_1.view(), line_2.view());
@@ -48,9 +43,9 @@ void write_location_address(x12out::Output& x12, professional::ClaimState& claim
 
 // The row of the claim's first GA0 record whose field is not blank (0 for none); the FA0
 // cursor is put on that record's line.
-int first_location_record(professional::ClaimState& claim, int field) {
+int first_location_record(professional::ClaimState& claim, emc::FieldRef field) {
     emc::FieldValue value;
-    return claim.records.first_nonblank_field(emc::GA0, emc::ClaimTable::kFirst, field, value);
+    return claim.records.first_nonblank_field(field.type, emc::ClaimTable::kFirst, field.number, value);
 }
 
 }  // namespace
@@ -59,24 +54,24 @@ void write_ambulance_pick_up_loop(x12out::Output& x12, professional::ClaimState&
     professional::AmbulanceLocation& location = claim.line_loops.claim_pick_up;
     location.clear();
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
-    location.row = first_location_record(claim, kPickUpAddress.line_1);
-    if (location.row == 0 || professional::flag_is_yes(claim, emc::CA0, 61)) return;
+    location.row = first_location_record(claim, professional::kPickUpAddress.line_1);
+    if (location.row == 0 || professional::flag_is_yes(claim, emc::fields::ca0::no_pick_up_location)) return;
     x12out::Output::trace_label("NM1_2310E_AMB");
     x12.segment.begin("NM1");
     x12.segment.element("PW");
     x12.segment.element("2");
     x12.emit(1, 0);
-    write_location_address(x12, claim, kPickUpAddress, "N3_2310E_AMB", "N4_2310E_AMB", location);
+    write_location_address(x12, claim, professional::kPickUpAddress, "N3_2310E_AMB", "N4_2310E_AMB", location);
 }
 
 void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState& claim) {
     professional::AmbulanceLocation& location = claim.line_loops.claim_drop_off;
     location.clear();
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
-    location.row = first_location_record(claim, kDropOffAddress.line_1);
-    if (location.row == 0 || professional::flag_is_yes(claim, emc::CA0, 62)) return;
+    location.row = first_location_record(claim, professional::kDropOffAddress.line_1);
+    if (location.row == 0 || professional::flag_is_yes(claim, emc::fields::ca0::no_drop_off_location)) return;
     emc::FieldValue name;
-    claim.field(emc::GA0, 0, 33, name);
+    claim.field(emc::fields::ga0::drop_off_name, name);
     x12out::Output::trace_label("NM1_2310F_AMB");
     x12.segment.begin("NM1");
     x12.segment.element("45");
@@ -84,7 +79,7 @@ void write_ambulance_drop_off_loop(x12out::Output& x12, professional::ClaimState
     x12.segment.element(name.view(), 60);
     x12.emit(1, 0);
     location.name = name.view().substr(0, 60);
-    write_location_address(x12, claim, kDropOffAddress, "N3_2310F_AMB", "N4_2310F_AMB", location);
+    write_location_address(x12, claim, professional::kDropOffAddress, "N3_2310F_AMB", "N4_2310F_AMB", location);
 }
 
 }  // namespace claimloops

@@ -33,22 +33,22 @@ void PER_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PER_2010AA");
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue contact_field, always, submitter_contact;
-    claim.field(emc::BA0, 0, 29, contact_field);
+    claim.field(emc::fields::ba0::billing_contact_name, contact_field);
     std::string_view contact_name = contact_field.view();
     if (segments::is_blank(contact_name)) contact_name = claim.billing_provider.display_name.view();
-    claim.field(emc::BA0, 0, 55, always);
-    claim.field(emc::AA0, 0, 13, submitter_contact);
+    claim.field(emc::fields::ba0::always_write_per, always);
+    claim.field(emc::fields::aa0::submitter_contact_name, submitter_contact);
     if (always.view() != "Y" && !contact_name.empty() && contact_name == submitter_contact.view()) return;
 
     const size_t number_width = x12.guide.is_4010() ? 80 : 256;
     segments::ContactSegment contact(x12.segment, contact_name, 60, number_width);
     emc::FieldValue number;
-    claim.field(emc::BA1, 0, 12, number);
+    claim.field(emc::fields::ba1::billing_provider_telephone, number);
     append_phone(contact, "TE", number.view(), number_width);
-    claim.field(emc::BA1, 0, 42, number);
+    claim.field(emc::fields::ba1::billing_provider_fax, number);
     append_phone(contact, "FX", number.view(), number_width);
     if (!x12.guide.is_4010()) {
-        claim.field(emc::BA2, 0, 2, number);
+        claim.field(emc::fields::ba2::billing_provider_email, number);
         contact.number("EM", number.view());
     }
     if (contact.complete()) x12.emit(1, kMinimumLength);

@@ -14,11 +14,11 @@ void HL_2000A(x12out::Output& x12) {
 void PRV_2000A(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PRV_2000A");
     emc::FieldValue kind, report_for_group, hint, taxonomy;
-    claim.field(emc::BA0, 0, 31, kind);
-    claim.field(emc::BA0, 0, 53, report_for_group);
+    claim.field(emc::fields::ba0::provider_kind, kind);
+    claim.field(emc::fields::ba0::write_group_prv, report_for_group);
     if (kind.at(0) == 'G' && report_for_group.at(0) != 'Y') return;
-    claim.field(emc::BA0, 0, 50, hint);
-    claim.field(emc::BA0, 0, 30, taxonomy);
+    claim.field(emc::fields::ba0::taxonomy_qualifier_hint, hint);
+    claim.field(emc::fields::ba0::billing_provider_taxonomy, taxonomy);
     bool mode_4010 = x12.guide.is_4010();
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");

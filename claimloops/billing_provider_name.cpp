@@ -23,23 +23,23 @@ struct BillingName {
     bool person = false;
 
     explicit BillingName(x12out::Output& x12, professional::ClaimState& claim) {
-        claim.field(emc::BA0, 0, 58, last_name);
-        claim.field(emc::BA0, 0, 59, first_name);
+        claim.field(emc::fields::ba0::billing_provider_last_name, last_name);
+        claim.field(emc::fields::ba0::billing_provider_first_name, first_name);
         person = !segments::is_blank(last_name.view()) && !segments::is_blank(first_name.view());
         if (person) {
-            claim.field(emc::BA0, 0, 60, middle_name);
-            claim.field(emc::BA0, 0, 61, suffix);
+            claim.field(emc::fields::ba0::billing_provider_middle_initial, middle_name);
+            claim.field(emc::fields::ba0::billing_provider_suffix, suffix);
         } else {
-            claim.field(emc::BA0, 0, 57, organisation);
+            claim.field(emc::fields::ba0::billing_provider_organisation, organisation);
         }
-        claim.field(emc::BA0, 0, 49, identifier);
+        claim.field(emc::fields::ba0::billing_provider_npi, identifier);
         if (!segments::is_blank(identifier.view())) {
             qualifier = "XX";
         } else if (x12.guide.is_4010()) {
             emc::FieldValue tax_id_type;
-            claim.field(emc::BA0, 0, 8, tax_id_type);
+            claim.field(emc::fields::ba0::tax_id_type, tax_id_type);
             qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
-            claim.field(emc::BA0, 0, 35, identifier);
+            claim.field(emc::fields::ba0::billing_provider_tax_id, identifier);
             // NM108 and NM109 go together: no qualifier without an identifier.
             if (segments::is_blank(identifier.view())) qualifier = {};
         } else {
@@ -104,13 +104,13 @@ void NM1_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
 
 void assemble_N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
-    claim.field(emc::BA1, 0, 36, line1);
+    claim.field(emc::fields::ba1::billing_provider_address_1, line1);
     bool from_pay_to = segments::is_blank(line1.view());
     if (from_pay_to) {
-        claim.field(emc::BA1, 0, 39, line1);
-        claim.field(emc::BA1, 0, 40, line2);
+        claim.field(emc::fields::ba1::pay_to_address_1, line1);
+        claim.field(emc::fields::ba1::pay_to_address_2, line2);
     } else {
-        claim.field(emc::BA1, 0, 37, line2);
+        claim.field(emc::fields::ba1::billing_provider_address_2, line2);
     }
     claim.billing_provider.address_from_pay_to = from_pay_to;
     segments::append_n3(x12.segment, line1.view(), line2.view());
@@ -123,12 +123,13 @@ void N3_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
 }
 
 void assemble_N4_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
+    namespace ba1 = emc::fields::ba1;
     bool pay_to = claim.billing_provider.address_from_pay_to;
     emc::FieldValue city, state, zip, country;
-    claim.field(emc::BA1, 0, pay_to ? 41 : 38, city);
-    claim.field(emc::BA1, 0, pay_to ? 16 : 10, state);
-    claim.field(emc::BA1, 0, pay_to ? 17 : 11, zip);
-    claim.field(emc::BA1, 0, pay_to ? 29 : 28, country);
+    claim.field(pay_to ? ba1::pay_to_city : ba1::billing_provider_city, city);
+    claim.field(pay_to ? ba1::pay_to_state : ba1::billing_provider_state, state);
+    claim.field(pay_to ? ba1::pay_to_zip : ba1::billing_provider_zip, zip);
+    claim.field(pay_to ? ba1::pay_to_country : ba1::billing_provider_country, country);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 

@@ -2,6 +2,7 @@
 #include "claimloops/claim_conditions.h"
 
 #include "emc/field_value.h"
+#include "professional/ambulance_fields.h"
 #include "professional/record_search.h"
 #include "professional/yes_flags.h"
 #include "segments/field_tests.h"
@@ -12,9 +13,9 @@ namespace {
 
 // Reads a field of a line child record of the claim (GA0, GC0) by its own row, keeping
 // the FA0 cursor.
-void read_line_record(professional::ClaimState& claim, int type, int row, int field, emc::FieldValue& out) {
+void read_line_record(professional::ClaimState& claim, int row, emc::FieldRef field, emc::FieldValue& out) {
     int kept_line = claim.records.cursor(emc::FA0);
-    claim.field(type, claim.records.parent_row(row), field, out);
+    claim.field(field, claim.records.parent_row(row), out);
     professional::restore_cursor(claim.records, emc::FA0, kept_line);
 }
 
@@ -24,19 +25,6 @@ std::string_view transport_distance(std::string_view distance) {
     if (distance.empty()) return "0";
     return emc::skip_leading_zeros_keeping_one(distance);
 }
-
-struct AmbulanceCondition {
-    int ga0_field;
-    std::string_view code;
-    bool in_4010;
-    bool in_5010;
-};
-
-constexpr AmbulanceCondition kAmbulanceConditions[] = {
-    {6, "01", true, true},   {8, "02", true, false},  {9, "03", true, false}, {10, "04", true, true},
-    {11, "05", true, true},  {12, "06", true, true},  {13, "07", true, true}, {14, "08", true, true},
-    {16, "09", true, true},  {26, "12", false, true}, {24, "60", true, false},
-};
 
 // One or two CRC 07 segments for the codes of one answer, five codes a segment.
 void write_ambulance_certification(x12out::Output& x12, std::string_view answer, const std::string_view* codes,
@@ -58,13 +46,13 @@ void CR1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR1_2300");
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    int ambulance = professional::find_first_nonblank(claim, emc::GA0, 15, value);
+    int ambulance = professional::find_first_nonblank(claim, emc::fields::ga0::transport_reason, value);
     claim.claim_level.ambulance_row = ambulance;
-    if (ambulance == 0 || professional::flag_begins_with_yes(claim, emc::CA0, 46)) return;
+    if (ambulance == 0 || professional::flag_begins_with_yes(claim, emc::fields::ca0::no_cr1)) return;
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR1");
-    read_line_record(claim, emc::GA0, ambulance, 5, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::patient_weight, value);
     if (!segments::is_blank(value.view())) {
         seg.element("LB");
         seg.element(value.view(), 10);
@@ -72,20 +60,20 @@ void CR1_2300(x12out::Output& x12, professional::ClaimState& claim) {
         seg.empty_element();
         seg.empty_element();
     }
-    read_line_record(claim, emc::GA0, ambulance, 7, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::transport_code, value);
     seg.element(x12.guide.is_4010() ? value.slice(0, 1) : std::string_view());
-    read_line_record(claim, emc::GA0, ambulance, 15, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::transport_reason, value);
     seg.element(value.slice(0, 1));
     seg.element("DH");
-    read_line_record(claim, emc::GA0, ambulance, 17, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::transport_distance, value);
     seg.element(transport_distance(value.view()));
-    read_line_record(claim, emc::GA0, ambulance, 18, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::pick_up_description, value);
     seg.element(value.view());
-    read_line_record(claim, emc::GA0, ambulance, 19, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::drop_off_description, value);
     seg.element(value.view());
-    read_line_record(claim, emc::GA0, ambulance, 20, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::round_trip_purpose, value);
     seg.element(emc::trim_leading_blanks(value.view()));
-    read_line_record(claim, emc::GA0, ambulance, 21, value);
+    read_line_record(claim, ambulance, emc::fields::ga0::stretcher_purpose, value);
     seg.element(emc::trim_leading_blanks(value.view()));
     x12.emit(1, 0);
 }
@@ -97,25 +85,26 @@ void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
     int spinal = 0;
     for (int row = claim.records.first_row(emc::GC0); row != 0 && spinal == 0;
          row = claim.records.next_row_of_type(row)) {
-        for (int field : {11, 14, 15}) {
-            read_line_record(claim, emc::GC0, row, field, value);
+        for (emc::FieldRef field : {emc::fields::gc0::patient_condition, emc::fields::gc0::condition_description,
+                                    emc::fields::gc0::xray_available}) {
+            read_line_record(claim, row, field, value);
             if (!segments::is_blank(value.view())) spinal = row;
         }
     }
     claim.claim_level.spinal_row = spinal;
-    if (spinal == 0 || professional::flag_begins_with_yes(claim, emc::CA0, 47)) return;
+    if (spinal == 0 || professional::flag_begins_with_yes(claim, emc::fields::ca0::no_cr2)) return;
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR2");
     for (int element = 1; element <= 7; ++element) seg.empty_element();
-    read_line_record(claim, emc::GC0, spinal, 11, value);
+    read_line_record(claim, spinal, emc::fields::gc0::patient_condition, value);
     seg.element(value.view());
     seg.empty_element();
-    read_line_record(claim, emc::GC0, spinal, 14, value);
+    read_line_record(claim, spinal, emc::fields::gc0::condition_description, value);
     seg.element(value.slice(0, 80));
     seg.element(value.slice(80, 80));
     if (x12.guide.is_4010()) {
-        read_line_record(claim, emc::GC0, spinal, 15, value);
+        read_line_record(claim, spinal, emc::fields::gc0::xray_available, value);
         seg.element(value.view());
     }
     x12.emit(1, 0);
@@ -123,16 +112,16 @@ void CR2_2300(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CRC_2300_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2300_AMB ");
-    if (x12.guide.is_dental() || professional::flag_begins_with_yes(claim, emc::CA0, 48)) return;
+    if (x12.guide.is_dental() || professional::flag_begins_with_yes(claim, emc::fields::ca0::no_ambulance_crc)) return;
     int ambulance = claim.claim_level.ambulance_row;
     if (ambulance == 0) return;
-    std::string_view yes_codes[std::size(kAmbulanceConditions)];
-    std::string_view no_codes[std::size(kAmbulanceConditions)];
+    std::string_view yes_codes[std::size(professional::kAmbulanceConditions)];
+    std::string_view no_codes[std::size(professional::kAmbulanceConditions)];
     size_t yes_count = 0, no_count = 0;
     emc::FieldValue answer;
-    for (const AmbulanceCondition& condition : kAmbulanceConditions) {
+    for (const professional::AmbulanceCondition& condition : professional::kAmbulanceConditions) {
         if (!(x12.guide.is_4010() ? condition.in_4010 : condition.in_5010)) continue;
-        read_line_record(claim, emc::GA0, ambulance, condition.ga0_field, answer);
+        read_line_record(claim, ambulance, condition.answer, answer);
         if (answer.at(0) == 'Y') yes_codes[yes_count++] = condition.code;
         else if (answer.at(0) == 'N') no_codes[no_count++] = condition.code;
     }
@@ -144,7 +133,7 @@ void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2300_HB");
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
-    claim.field(emc::EA0, 0, 50, value);
+    claim.field(emc::fields::ea0::homebound, value);
     if (value.at(0) != 'Y') return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
@@ -157,17 +146,17 @@ void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {
 void CRC_2300_screening(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     emc::FieldValue referral, value;
-    claim.field(emc::EA0, 0, 58, referral);
+    claim.field(emc::fields::ea0::epsdt_referral, referral);
     if (segments::is_blank(referral.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CRC");
     seg.element("ZZ");
     seg.element(referral.view(), 9);
-    claim.field(emc::EA0, 0, 59, value);
+    claim.field(emc::fields::ea0::epsdt_condition_1, value);
     seg.element(referral.at(0) == 'N' ? std::string_view("NU") : value.view(), 9);
-    claim.field(emc::EA0, 0, 60, value);
+    claim.field(emc::fields::ea0::epsdt_condition_2, value);
     seg.element(value.view(), 9);
-    claim.field(emc::EA0, 0, 61, value);
+    claim.field(emc::fields::ea0::epsdt_condition_3, value);
     seg.element(value.view(), 9);
     x12.emit(1, 7);
 }

@@ -30,7 +30,7 @@ void write_claim_conditions_and_diagnoses(x12out::Output& x12, professional::Cla
 
 // A diagnosis code field of EA0 with the qualifier its HI element carries.
 struct DiagnosisField {
-    int ea0_field;
+    emc::FieldRef field;
     std::string_view qualifier;
 };
 // The EA0 diagnosis fields a claim's HI looks at, in order: the principal diagnosis (BK or

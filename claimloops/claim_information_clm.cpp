@@ -11,9 +11,9 @@ namespace {
 // CLM05: place of service, facility code qualifier ("B" under 5010), frequency code.
 void append_facility_composite(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue place, frequency;
-    claim.field(emc::FA0, emc::ClaimTable::kFirst, 7, place);
+    claim.field(emc::fields::fa0::place_of_service, emc::ClaimTable::kFirst, place);
     claim.claim_level.place_of_service = place.view().substr(0, 2);
-    claim.field(emc::CA0, 0, 31, frequency);
+    claim.field(emc::fields::ca0::claim_frequency, frequency);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.raw(place.view().substr(0, 2));
     seg.component_separator();
@@ -27,11 +27,11 @@ void append_facility_composite(x12out::Output& x12, professional::ClaimState& cl
 // when no cause code is present.
 void append_related_causes(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue accident, employment, other_accident, state, country;
-    claim.field(emc::EA0, 0, 5, accident);
-    claim.field(emc::EA0, 0, 4, employment);
-    claim.field(emc::EA0, 0, 9, other_accident);
-    claim.field(emc::EA0, 0, 10, state);
-    claim.field(emc::EA0, 0, 79, country);
+    claim.field(emc::fields::ea0::accident_cause, accident);
+    claim.field(emc::fields::ea0::employment_related, employment);
+    claim.field(emc::fields::ea0::other_accident, other_accident);
+    claim.field(emc::fields::ea0::accident_state, state);
+    claim.field(emc::fields::ea0::accident_country, country);
     std::string_view codes[3];
     int count = 0;
     if (accident.at(0) == 'A') codes[count++] = "AA";
@@ -79,36 +79,36 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CLM");
 
-    claim.field(emc::CA0, 0, 41, value);
-    if (segments::is_blank(value.view())) claim.field(emc::CA0, 0, 3, value);
+    claim.field(emc::fields::ca0::patient_control_number, value);
+    if (segments::is_blank(value.view())) claim.field(emc::fields::ca0::patient_control_number_second_choice, value);
     seg.element(value.view(), 38);
 
-    claim.field(emc::XA0, 0, 24, value);
-    if (segments::is_blank(value.view())) claim.field(emc::XA0, 0, 12, value);
+    claim.field(emc::fields::xa0::total_charge, value);
+    if (segments::is_blank(value.view())) claim.field(emc::fields::xa0::total_charge_second_choice, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
     seg.empty_element();
     seg.empty_element();
 
     append_facility_composite(x12, claim);
 
-    claim.field(emc::EA0, 0, 37, value);
+    claim.field(emc::fields::ea0::provider_signature, value);
     seg.element(value.at(0) == 'Y' || value.at(0) == 'X' ? "Y" : "N");
 
-    claim.field(emc::EA0, 0, 36, value);
+    claim.field(emc::fields::ea0::assignment_code, value);
     bool assignment_to_c = value.at(0) == 'N' || (!mode.is_4010() && value.at(0) == 'P');
     seg.element(assignment_to_c ? std::string_view("C") : value.view());
 
-    claim.field(emc::DA0, 0, 15, value);
+    claim.field(emc::fields::da0::benefits_assignment, value);
     seg.element(value.view());
 
-    claim.field(emc::EA0, 0, 13, value);
+    claim.field(emc::fields::ea0::release_of_information, value);
     if (segments::is_blank(value.slice(0, 1))) {
         seg.element(mode.is_4010() ? "N" : "Y");
     } else {
         seg.element(value.slice(0, 1));
     }
 
-    claim.field(emc::DA0, 0, 16, value);
+    claim.field(emc::fields::da0::patient_signature_source, value);
     std::string_view signature_source = value.slice(0, 1);
     if (mode.is_dental() || (!mode.is_4010() && signature_source != "P")) signature_source = {};
     seg.element(signature_source);
@@ -116,7 +116,7 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     append_related_causes(x12, claim);
 
     // A special program code the guide does not know goes to REF "P4" instead.
-    claim.field(emc::EA0, 0, 43, value);
+    claim.field(emc::fields::ea0::special_program_code, value);
     claim.claim_level.special_program_flag = false;
     if (x12out::list_has_code(special_program_codes(mode), value.view())) {
         seg.element(value.view());
@@ -127,12 +127,12 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
 
     for (int element = 13; element <= 18; ++element) seg.empty_element();
     if (mode.is_dental()) {
-        claim.field(emc::EA0, 0, 62, value);
+        claim.field(emc::fields::ea0::predetermination_code, value);
         seg.element(value.view());
     } else {
         seg.empty_element();
     }
-    claim.field(emc::EA0, 0, 63, value);
+    claim.field(emc::fields::ea0::delay_reason, value);
     seg.element(value.view());
     x12.emit(1, 0);
 }

@@ -14,7 +14,7 @@ void for_each_generic_segment(professional::ClaimState& claim, std::string_view 
     emc::FieldValue value;
     for (int row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
          row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
-        claim.field(emc::EA6, row, 4, value);
+        claim.field(emc::fields::ea6::segment_kind, row, value);
         if (value.view() == kind && !visit(row)) return;
     }
 }
@@ -25,16 +25,16 @@ void K3_2300(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     emc::FieldValue text;
     x12out::SegmentBuffer& seg = x12.segment;
-    for (int field = 4; field <= 8; ++field) {
+    for (int k = 0; k < 5; ++k) {
         x12out::Output::trace_label("K3_2300");
-        claim.field(emc::EAK, emc::ClaimTable::kFirst, field, text);
+        claim.field(emc::fields::eak::file_information_1.shifted(k), emc::ClaimTable::kFirst, text);
         seg.begin("K3");
         seg.element(text.view());
         x12.emit(1, 3);
     }
     for_each_generic_segment(claim, "K3", [&](int row) {
         x12out::Output::trace_label("K3_2300");
-        claim.field(emc::EA6, row, 9, text);
+        claim.field(emc::fields::ea6::text, row, text);
         seg.begin("K3");
         seg.element(text.view(), 80);
         x12.emit(1, 3);
@@ -49,9 +49,9 @@ void NTE_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
 
     emc::FieldValue note, qualifier;
-    claim.field(emc::EAH, emc::ClaimTable::kFirst, 4, note);
+    claim.field(emc::fields::eah::note_text, emc::ClaimTable::kFirst, note);
     if (!segments::is_blank(note.view())) {
-        claim.field(emc::EAH, 0, 5, qualifier);
+        claim.field(emc::fields::eah::note_reference, qualifier);
         std::string_view reference = segments::is_blank(qualifier.view()) ? std::string_view("ADD") : qualifier.view();
         std::string_view text = note.view();
         if (!mode.is_dental())
@@ -76,9 +76,9 @@ void NTE_2300(x12out::Output& x12, professional::ClaimState& claim) {
         if (written >= limit) return false;
         x12out::Output::trace_label("NTE_2300");
         seg.begin("NTE");
-        claim.field(emc::EA6, row, 8, value);
+        claim.field(emc::fields::ea6::note_reference, row, value);
         seg.element(value.view(), 3);
-        claim.field(emc::EA6, row, 9, value);
+        claim.field(emc::fields::ea6::text, row, value);
         seg.element(value.view(), 80);
         written += x12.emit(1, 8);
         return true;

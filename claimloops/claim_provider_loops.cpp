@@ -25,8 +25,10 @@ void referring_provider_loop(x12out::Output& x12, professional::ClaimState& clai
 void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& claim,
                                 const professional::DiscreteRendering& rendering) {
     const x12out::Guide& mode = x12.guide;
-    if (!professional::flag_is_yes(claim, emc::CA0, 57)) referring_provider_loop(x12, claim, "REFC");
-    if (!professional::flag_is_yes(claim, emc::CA0, 58)) referring_provider_loop(x12, claim, "RF2C");
+    if (!professional::flag_is_yes(claim, emc::fields::ca0::no_referring_provider))
+        referring_provider_loop(x12, claim, "REFC");
+    if (!professional::flag_is_yes(claim, emc::fields::ca0::no_second_referring_provider))
+        referring_provider_loop(x12, claim, "RF2C");
 
     if (NM1_2310B(x12, claim, rendering)) {
         PRV_2310B(x12, claim);
@@ -47,13 +49,13 @@ void write_claim_provider_loops(x12out::Output& x12, professional::ClaimState& c
         PER_2310D_C(x12, claim);
     }
 
-    if (mode.is_dental() && !professional::flag_is_yes(claim, emc::CA0, 60)) {
+    if (mode.is_dental() && !professional::flag_is_yes(claim, emc::fields::ca0::no_assistant_surgeon)) {
         if (const professional::ProviderEntry* assistant = claim_provider(claim, "ASTC")) {
             NM1_2310D_AS(x12, claim, *assistant);
         }
     }
 
-    if (!professional::flag_is_yes(claim, emc::CA0, 59)) {
+    if (!professional::flag_is_yes(claim, emc::fields::ca0::no_supervising_provider)) {
         if (const professional::ProviderEntry* supervising = claim_provider(claim, "SUPC");
             supervising != nullptr && NM1_2310E(x12, claim, *supervising)) {
             REF_2310E(x12, claim, *supervising);

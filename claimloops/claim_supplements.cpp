@@ -24,21 +24,21 @@ void PWK_2300(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue kind, value;
     for (int row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
          row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
-        claim.field(emc::EA6, row, 4, kind);
+        claim.field(emc::fields::ea6::segment_kind, row, kind);
         if (kind.view() != "PWK") continue;
         x12out::Output::trace_label("PWK_2300");
         x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PWK");
-        claim.field(emc::EA6, row, 5, value);
+        claim.field(emc::fields::ea6::report_type, row, value);
         seg.element(value.view(), 2);
-        claim.field(emc::EA6, row, 6, value);
+        claim.field(emc::fields::ea6::transmission_code, row, value);
         seg.element(value.view(), 2);
         seg.empty_element();
         seg.empty_element();
         emc::FieldValue attachment;
-        claim.field(emc::EA6, row, 9, attachment);
+        claim.field(emc::fields::ea6::text, row, attachment);
         if (!segments::is_blank(attachment.view())) {
-            claim.field(emc::EA6, row, 7, value);
+            claim.field(emc::fields::ea6::id_qualifier, row, value);
             seg.element(segments::is_blank(value.view()) ? std::string_view("AC") : value.view(), 2);
             seg.element(attachment.view(), 80);
         }
@@ -49,18 +49,18 @@ void PWK_2300(x12out::Output& x12, professional::ClaimState& claim) {
 void CN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental() && x12.guide.is_4010()) return;
     emc::FieldValue value;
-    claim.field(emc::CA0, 0, 33, value);
+    claim.field(emc::fields::ca0::contract_type, value);
     if (segments::is_blank(value.slice(0, 1))) return;
-    segments::CN1(x12, professional::ContractFieldValues(claim, emc::CA0, 33).fields());
+    segments::CN1(x12, professional::ContractFieldValues(claim, emc::fields::ca0::contract_type).fields());
 }
 
 void AMT_2300_claim_amounts(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
-    claim.field(emc::XA0, 0, 25, value);
-    if (segments::is_blank(value.view())) claim.field(emc::XA0, 0, 19, value);
+    claim.field(emc::fields::xa0::patient_paid, value);
+    if (segments::is_blank(value.view())) claim.field(emc::fields::xa0::patient_paid_second_choice, value);
     segments::AMT_2300(x12, "F5", amount_for_writer(value.view()));
     if (!x12.guide.is_dental() && x12.guide.is_4010()) {
-        claim.field(emc::EA0, 0, 56, value);
+        claim.field(emc::fields::ea0::net_amount, value);
         segments::AMT_2300(x12, "NE", amount_for_writer(value.view()));
     }
 }

@@ -14,8 +14,10 @@ namespace {
 int dental_treatment_row(professional::ClaimState& claim) {
     emc::FieldValue ignored;
     int first = 0;
-    for (int field : {17, 18, 23}) {
-        int row = professional::find_first_nonblank(claim, emc::FD0, field, ignored);
+    namespace fd0 = emc::fields::fd0;
+    for (emc::FieldRef field :
+         {fd0::orthodontic_treatment, fd0::orthodontic_months_total, fd0::orthodontic_months_remaining}) {
+        int row = professional::find_first_nonblank(claim, field, ignored);
         if (row != 0 && (first == 0 || row < first)) first = row;
     }
     return first;
@@ -31,9 +33,9 @@ void DN1_2300(x12out::Output& x12, professional::ClaimState& claim) {
     int kept_line = claim.records.cursor(emc::FA0);
     emc::FieldValue treatment, total_months, remaining_months;
     int line = claim.records.parent_row(row);
-    claim.field(emc::FD0, line, 17, treatment);
-    claim.field(emc::FD0, line, 18, total_months);
-    claim.field(emc::FD0, line, 23, remaining_months);
+    claim.field(emc::fields::fd0::orthodontic_treatment, line, treatment);
+    claim.field(emc::fields::fd0::orthodontic_months_total, line, total_months);
+    claim.field(emc::fields::fd0::orthodontic_months_remaining, line, remaining_months);
     professional::restore_cursor(claim.records, emc::FA0, kept_line);
 
     std::string_view total = emc::skip_leading_zeros(total_months.view());
@@ -56,11 +58,11 @@ void DN2_2300(x12out::Output& x12, professional::ClaimState& claim) {
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue kind, tooth, status;
     for (int row = claim.records.first_row(emc::EA6); row != 0; row = claim.records.next_row_of_type(row)) {
-        claim.field(emc::EA6, row, 4, kind);
+        claim.field(emc::fields::ea6::segment_kind, row, kind);
         if (kind.view() != "DN2") continue;
-        claim.field(emc::EA6, row, 11, status);
+        claim.field(emc::fields::ea6::tooth_status, row, status);
         if (!mode.is_4010() && status.view() == "I") continue;
-        claim.field(emc::EA6, row, 10, tooth);
+        claim.field(emc::fields::ea6::tooth_number, row, tooth);
         x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("DN2");
         seg.element(emc::skip_leading_zeros(tooth.view()));

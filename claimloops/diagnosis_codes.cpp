@@ -20,10 +20,11 @@ void append_code_element(x12out::SegmentBuffer& seg, std::string_view qualifier,
 size_t diagnosis_fields(const x12out::Guide& mode, const segments::DiagnosisQualifiers& qualifiers,
                         std::array<DiagnosisField, 12>& out) {
     size_t count = 0;
-    out[count++] = {65, qualifiers.principal_diagnosis};
-    int last_field = 68;
-    if (!mode.is_dental()) last_field = mode.is_4010() ? 72 : 76;
-    for (int field = 66; field <= last_field; ++field) out[count++] = {field, qualifiers.other_diagnosis};
+    out[count++] = {emc::fields::ea0::principal_diagnosis, qualifiers.principal_diagnosis};
+    int others = 3;
+    if (!mode.is_dental()) others = mode.is_4010() ? 7 : 11;
+    for (int k = 0; k < others; ++k)
+        out[count++] = {emc::fields::ea0::diagnosis_2.shifted(k), qualifiers.other_diagnosis};
     return count;
 }
 
@@ -33,13 +34,13 @@ segments::EarliestServiceDate claim_service_dates(professional::ClaimState& clai
     bool line_without_date = false;
     int kept_line = claim.records.cursor(emc::FA0);
     for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
-        claim.field(emc::FA0, line, 5, date);
+        claim.field(emc::fields::fa0::line_from_date, line, date);
         if (!segments::is_readable_service_date(date.view())) line_without_date = true;
         earliest.offer(date.view());
     }
     professional::restore_cursor(claim.records, emc::FA0, kept_line);
     if (line_without_date || !earliest.found()) {
-        claim.field(emc::CA0, 0, 43, date);
+        claim.field(emc::fields::ca0::dental_period_start, date);
         earliest.offer(date.view());
     }
     return earliest;
@@ -56,7 +57,7 @@ void HI_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     for (size_t i = 0; i < count; ++i) {
-        claim.field(emc::EA0, 0, fields[i].ea0_field, code);
+        claim.field(fields[i].field, code);
         if (!segments::is_blank(code.view())) append_code_element(seg, fields[i].qualifier, code.view());
     }
     x12.emit(1, 2);
@@ -68,9 +69,9 @@ void HI_2300_anesthesia(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue code;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
-    claim.field(emc::EA0, 0, 77, code);
+    claim.field(emc::fields::ea0::anesthesia_principal_procedure, code);
     if (!segments::is_blank(code.view())) append_code_element(seg, "BP", code.view());
-    claim.field(emc::EA0, 0, 78, code);
+    claim.field(emc::fields::ea0::anesthesia_other_procedure, code);
     if (!segments::is_blank(code.view())) append_code_element(seg, "BO", code.view());
     x12.emit(1, 5);
 }
@@ -79,13 +80,13 @@ void HI_2300_condition(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("HI_2300_COND");
     if (x12.guide.is_dental() || x12.guide.is_4010()) return;
     emc::FieldValue code;
-    claim.field(emc::EA1, 0, 41, code);
+    claim.field(emc::fields::ea1::condition_code_1, code);
     if (segments::is_blank(code.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("HI");
     append_code_element(seg, "BG", code.view());
-    for (int field = 42; field <= 52; ++field) {
-        claim.field(emc::EA1, 0, field, code);
+    for (int k = 1; k < 12; ++k) {
+        claim.field(emc::fields::ea1::condition_code_1.shifted(k), code);
         if (segments::is_blank(code.view()) || segments::begins_with(code.view(), "00")) continue;
         append_code_element(seg, "BG", code.view().substr(0, 20));
     }

@@ -40,12 +40,12 @@ void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_2330A");
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue relationship, last, first, middle, suffix, member;
-    claim.field(emc::DA0, 0, 17, relationship);
-    claim.field(emc::DA0, 0, 36, last);
-    claim.field(emc::DA0, 0, 37, first);
-    claim.field(emc::DA0, 0, 38, middle);
-    claim.field(emc::DA0, 0, 39, suffix);
-    claim.field(emc::DA0, 0, 44, member);
+    claim.field(emc::fields::da0::patient_relationship, relationship);
+    claim.field(emc::fields::da0::subscriber_last_name, last);
+    claim.field(emc::fields::da0::subscriber_first_name, first);
+    claim.field(emc::fields::da0::subscriber_middle_name, middle);
+    claim.field(emc::fields::da0::subscriber_suffix, suffix);
+    claim.field(emc::fields::da0::subscriber_member_id, member);
     const bool person = subscriber_is_person(mode, relationship.view(), first.view(), middle.view(), suffix.view());
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
@@ -60,22 +60,22 @@ void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
 
 void N3_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
-    claim.field(emc::DA2, 0, 21, line1);
+    claim.field(emc::fields::da2::subscriber_address_1, line1);
     if (segments::is_blank(line1.view())) return;
     x12out::Output::trace_label("N3_2330A");
-    claim.field(emc::DA2, 0, 22, line2);
+    claim.field(emc::fields::da2::subscriber_address_2, line2);
     segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
 
 void N4_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue city, state, zip, country;
-    claim.field(emc::DA2, 0, 23, city);
+    claim.field(emc::fields::da2::subscriber_city, city);
     if (segments::is_blank(city.view())) return;
     x12out::Output::trace_label("N4_2330A");
-    claim.field(emc::DA2, 0, 7, state);
-    claim.field(emc::DA2, 0, 8, zip);
-    claim.field(emc::DA2, 0, 20, country);
+    claim.field(emc::fields::da2::subscriber_state, state);
+    claim.field(emc::fields::da2::subscriber_zip, zip);
+    claim.field(emc::fields::da2::subscriber_country, country);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
@@ -98,10 +98,10 @@ void NM1_2330B(x12out::Output& x12, professional::ClaimState& claim) {
 void N3_2330B(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010()) return;
     emc::FieldValue line1, line2;
-    claim.field(emc::DA1, 0, 40, line1);
+    claim.field(emc::fields::da1::payer_address_1, line1);
     if (segments::is_blank(line1.view())) return;
     x12out::Output::trace_label("N3_2330B");
-    claim.field(emc::DA1, 0, 41, line2);
+    claim.field(emc::fields::da1::payer_address_2, line2);
     segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
@@ -109,18 +109,18 @@ void N3_2330B(x12out::Output& x12, professional::ClaimState& claim) {
 void N4_2330B(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010()) return;
     emc::FieldValue city, state, zip;
-    claim.field(emc::DA1, 0, 42, city);
+    claim.field(emc::fields::da1::payer_city, city);
     if (segments::is_blank(city.view())) return;
     x12out::Output::trace_label("N4_2330B");
-    claim.field(emc::DA1, 0, 7, state);
-    claim.field(emc::DA1, 0, 8, zip);
+    claim.field(emc::fields::da1::payer_state, state);
+    claim.field(emc::fields::da1::payer_zip, zip);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
     x12.emit(1, 4);
 }
 
 void DTP_2330B(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue paid_date;
-    claim.field(emc::DC0, 0, 9, paid_date);
+    claim.field(emc::fields::dc0::adjudication_date, paid_date);
     DTP_2300(x12, claim, "573", "D8", paid_date.view());
 }
 
@@ -144,7 +144,7 @@ void REF_2330B(x12out::Output& x12, professional::ClaimState& claim) {
 void NM1_2330C(x12out::Output& x12, professional::ClaimState& claim) {
     if (!x12.guide.is_4010()) return;
     emc::FieldValue identifier;
-    claim.field(emc::DA0, 0, 34, identifier);
+    claim.field(emc::fields::da0::patient_payer_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("QC");

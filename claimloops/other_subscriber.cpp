@@ -46,17 +46,17 @@ void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("SBR_2320");
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue sequence, relationship_field, group_number, group_name, insurance_type, filing_indicator;
-    claim.field(emc::DA0, 0, 2, sequence);
-    claim.field(emc::DA0, 0, 17, relationship_field);
+    claim.field(emc::fields::da0::payer_sequence, sequence);
+    claim.field(emc::fields::da0::patient_relationship, relationship_field);
     emc::BoundedText<emc::kRowWidth> relationship(relationship_field.view());
     x12out::normalize_relationship_code(relationship, mode.is_dental(), mode.is_4010());
-    claim.field(emc::DA0, 0, 41, group_number);
-    claim.field(emc::DA0, 0, 43, group_name);
+    claim.field(emc::fields::da0::group_number, group_number);
+    claim.field(emc::fields::da0::group_name, group_name);
     if (segments::is_blank(group_name.view())) {
         if (!mode.is_4010() && !group_number.empty()) {
             group_name.clear();
         } else {
-            claim.field(emc::DA0, 0, 42, group_name);
+            claim.field(emc::fields::da0::plan_name, group_name);
         }
     }
     blank_delimiter_marks(group_name);
@@ -69,11 +69,11 @@ void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
     if (mode.is_dental() && mode.is_4010()) {
         seg.empty_element();
     } else {
-        claim.field(emc::DA0, 0, 6, insurance_type);
+        claim.field(emc::fields::da0::insurance_type_code, insurance_type);
         seg.element(insurance_type.view());
     }
     for (int element = 6; element <= 8; ++element) seg.empty_element();
-    claim.field(emc::DA0, 0, 35, filing_indicator);
+    claim.field(emc::fields::da0::claim_filing_indicator, filing_indicator);
     seg.element(filing_indicator.view());
     x12.emit(1, 0);
 }
@@ -102,8 +102,8 @@ void DMG_2320(x12out::Output& x12, professional::ClaimState& claim) {
     if (!x12.guide.is_4010()) return;
     x12out::Output::trace_label("DMG_2320");
     emc::FieldValue birth_date, gender;
-    claim.field(emc::DA0, 0, 24, birth_date);
-    claim.field(emc::DA0, 0, 23, gender);
+    claim.field(emc::fields::da0::subscriber_birth_date, birth_date);
+    claim.field(emc::fields::da0::subscriber_gender, gender);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("DMG");
     seg.element("D8");
@@ -116,9 +116,9 @@ void OI_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("OI_2320");
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue assignment, signature, release;
-    claim.field(emc::DA0, 0, 15, assignment);
-    claim.field(emc::DA0, 0, 16, signature);
-    claim.field(emc::EA0, 0, 13, release);
+    claim.field(emc::fields::da0::benefits_assignment, assignment);
+    claim.field(emc::fields::da0::patient_signature_source, signature);
+    claim.field(emc::fields::ea0::release_of_information, release);
     std::string_view signature_source = signature.slice(0, 1);
     if (mode.is_dental() || (!mode.is_4010() && signature_source != "P")) signature_source = {};
     std::string_view release_code = release.slice(0, 1);
@@ -145,8 +145,8 @@ void MOA_2320(x12out::Output& x12, professional::ClaimState& claim) {
     seg.begin("MOA");
     seg.element(amount_of(amounts, "M01"));
     seg.element(amount_of(amounts, "M02"));
-    for (int field = 4; field <= 8; ++field) {
-        claim.field(emc::DC0, 0, field, remark);
+    for (int k = 0; k < 5; ++k) {
+        claim.field(emc::fields::dc0::remark_code_1.shifted(k), remark);
         seg.element(remark.view());
     }
     seg.element(mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"));

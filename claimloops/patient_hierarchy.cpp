@@ -29,7 +29,7 @@ void PAT_2000C(x12out::Output& x12, professional::ClaimState& claim) {
         seg.empty_element();
         append_patient_condition_elements(x12, claim);
     } else if (x12.guide.is_4010()) {
-        claim.field(emc::CA0, 0, 18, value);
+        claim.field(emc::fields::ca0::student_status, value);
         seg.element(value.view());
     }
     x12.emit(1, 5);

@@ -14,17 +14,17 @@ void NM1_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_2010CA");
     if (patient_is_subscriber(claim)) return;
     emc::FieldValue last, first, middle, suffix, identifier;
-    claim.field(emc::CA0, 0, 65, last);
-    claim.field(emc::CA0, 0, 66, first);
-    claim.field(emc::CA0, 0, 67, middle);
-    claim.field(emc::CA0, 0, 68, suffix);
+    claim.field(emc::fields::ca0::patient_last_name, last);
+    claim.field(emc::fields::ca0::patient_first_name, first);
+    claim.field(emc::fields::ca0::patient_middle_name, middle);
+    claim.field(emc::fields::ca0::patient_suffix, suffix);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("QC");
     seg.element("1");
     segments::append_person_name_elements(seg, x12.guide, last.view(), first.view(), middle.view(), suffix.view());
     if (x12.guide.is_4010()) {
-        claim.field(emc::DA0, 0, 34, identifier);
+        claim.field(emc::fields::da0::patient_payer_id, identifier);
         if (!segments::is_blank(identifier.view())) {
             seg.element("MI");
             seg.element(identifier.view(), 80);
@@ -37,8 +37,8 @@ void N3_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N3_2010CA");
     if (patient_is_subscriber(claim)) return;
     emc::FieldValue line1, line2;
-    claim.field(emc::CA0, 0, 69, line1);
-    claim.field(emc::CA0, 0, 70, line2);
+    claim.field(emc::fields::ca0::patient_address_1, line1);
+    claim.field(emc::fields::ca0::patient_address_2, line2);
     segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
@@ -47,10 +47,10 @@ void N4_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N4_2010CA");
     if (patient_is_subscriber(claim)) return;
     emc::FieldValue city, state, zip, country;
-    claim.field(emc::CA0, 0, 71, city);
-    claim.field(emc::CA0, 0, 14, state);
-    claim.field(emc::CA0, 0, 15, zip);
-    claim.field(emc::CA0, 0, 45, country);
+    claim.field(emc::fields::ca0::patient_city, city);
+    claim.field(emc::fields::ca0::patient_state, state);
+    claim.field(emc::fields::ca0::patient_zip, zip);
+    claim.field(emc::fields::ca0::patient_country, country);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
@@ -59,8 +59,8 @@ void DMG_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("DMG_2010CA");
     if (patient_is_subscriber(claim)) return;
     emc::FieldValue birth_date, gender;
-    claim.field(emc::CA0, 0, 8, birth_date);
-    claim.field(emc::CA0, 0, 9, gender);
+    claim.field(emc::fields::ca0::patient_birth_date, birth_date);
+    claim.field(emc::fields::ca0::patient_gender, gender);
     const char gender_code[2] = {gender.at(0), '\0'};
     segments::DMG(x12, birth_date.view(), gender_code);
 }

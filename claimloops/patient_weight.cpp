@@ -13,13 +13,13 @@ bool holds_weight(const emc::FieldValue& value) { return !segments::is_blank(val
 
 // The first service line whose child record (or the line itself) holds a weight in the
 // field; the FA0 cursor is moved over the lines and put back afterwards.
-bool first_line_weight(professional::ClaimState& claim, int type, int field, emc::FieldValue& out) {
+bool first_line_weight(professional::ClaimState& claim, emc::FieldRef field, emc::FieldValue& out) {
     int kept_cursor = claim.records.cursor(emc::FA0);
     bool found = false;
     for (int line = claim.records.first_row(emc::FA0); line != 0 && !found;
          line = claim.records.next_row_of_type(line)) {
         // A line child read with the line's row as occurrence reads that line's record.
-        claim.field(type, line, field, out);
+        claim.field(field, line, out);
         found = holds_weight(out);
     }
     professional::restore_cursor(claim.records, emc::FA0, kept_cursor);
@@ -43,17 +43,18 @@ unsigned long weight_whole_pounds(std::string_view text) {
 
 unsigned long patient_weight(professional::ClaimState& claim) {
     emc::FieldValue value;
-    if (first_line_weight(claim, emc::GU0, 17, value) || first_line_weight(claim, emc::FA0, 44, value)) {
+    if (first_line_weight(claim, emc::fields::gu0::patient_weight, value) ||
+        first_line_weight(claim, emc::fields::fa0::patient_weight, value)) {
         return weight_whole_pounds(value.view());
     }
-    claim.field(emc::CA0, 0, 64, value);
+    claim.field(emc::fields::ca0::patient_weight, value);
     return holds_weight(value) ? weight_whole_pounds(value.view()) : 0;
 }
 
 void append_patient_condition_elements(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue death_date, pregnancy;
-    claim.field(emc::CA0, 0, 21, death_date);
-    claim.field(emc::CA0, 0, 42, pregnancy);
+    claim.field(emc::fields::ca0::patient_death_date, death_date);
+    claim.field(emc::fields::ca0::pregnancy_indicator, pregnancy);
     const unsigned long weight = patient_weight(claim);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.element(segments::is_blank(death_date.view()) ? "" : "D8");

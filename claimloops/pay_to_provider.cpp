@@ -32,31 +32,31 @@ struct PayToName {
     explicit PayToName(x12out::Output& x12, professional::ClaimState& claim) {
         if (!x12.guide.is_4010()) {
             emc::FieldValue line1;
-            claim.field(emc::BA1, 0, 39, line1);
+            claim.field(emc::fields::ba1::pay_to_address_1, line1);
             buildable = !segments::is_blank(line1.view());
             return;
         }
         emc::FieldValue last_name, organisation;
-        claim.field(emc::BA1, 0, 20, organisation);
-        claim.field(emc::BA1, 0, 21, last_name);
-        claim.field(emc::BA1, 0, 22, first_name);
+        claim.field(emc::fields::ba1::pay_to_organisation, organisation);
+        claim.field(emc::fields::ba1::pay_to_last_name, last_name);
+        claim.field(emc::fields::ba1::pay_to_first_name, first_name);
         person = !segments::is_blank(last_name.view()) && !segments::is_blank(first_name.view());
         if (person) {
             name.assign(last_name.view());
-            claim.field(emc::BA1, 0, 23, middle_name);
-            claim.field(emc::BA1, 0, 30, suffix);
+            claim.field(emc::fields::ba1::pay_to_middle_initial, middle_name);
+            claim.field(emc::fields::ba1::pay_to_suffix, suffix);
         } else {
             name.assign(organisation.view());
             first_name.clear();
         }
-        claim.field(emc::BA1, 0, 35, identifier);
+        claim.field(emc::fields::ba1::pay_to_npi, identifier);
         if (!segments::is_blank(identifier.view())) {
             qualifier = "XX";
         } else {
             emc::FieldValue tax_id_type;
-            claim.field(emc::BA1, 0, 25, tax_id_type);
+            claim.field(emc::fields::ba1::pay_to_tax_id_type, tax_id_type);
             qualifier = tax_id_type.at(0) == 'S' ? "34" : "24";
-            claim.field(emc::BA1, 0, 24, identifier);
+            claim.field(emc::fields::ba1::pay_to_tax_id, identifier);
         }
         // Fields 20 and 21 both blank leave no name; a name without identifier writes
         // nothing either.
@@ -88,17 +88,17 @@ void assemble_pay_to_name(x12out::Output& x12, const PayToName& pay_to) {
 
 void assemble_pay_to_address(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue line1, line2;
-    claim.field(emc::BA1, 0, 39, line1);
-    claim.field(emc::BA1, 0, 40, line2);
+    claim.field(emc::fields::ba1::pay_to_address_1, line1);
+    claim.field(emc::fields::ba1::pay_to_address_2, line2);
     segments::append_n3(x12.segment, line1.view(), line2.view());
 }
 
 void assemble_pay_to_city(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue city, state, zip, country;
-    claim.field(emc::BA1, 0, 41, city);
-    claim.field(emc::BA1, 0, 16, state);
-    claim.field(emc::BA1, 0, 17, zip);
-    claim.field(emc::BA1, 0, 29, country);
+    claim.field(emc::fields::ba1::pay_to_city, city);
+    claim.field(emc::fields::ba1::pay_to_state, state);
+    claim.field(emc::fields::ba1::pay_to_zip, zip);
+    claim.field(emc::fields::ba1::pay_to_country, country);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
 }
 
@@ -148,7 +148,7 @@ bool NM1_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
     PayToName pay_to(x12, claim);
     if (!pay_to.buildable) return false;
     emc::FieldValue always;
-    claim.field(emc::BA0, 0, 56, always);
+    claim.field(emc::fields::ba0::always_write_pay_to, always);
     if (always.view() != "Y" && pay_to_equals_billing(claim.billing_provider, x12.guide.is_4010())) return false;
 
     assemble_pay_to_name(x12, pay_to);
@@ -178,18 +178,21 @@ void REF_2010AB(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("REF_2010AB");
     emc::ProviderIdentity& record = claim.provider_identities[1];
     emc::FieldValue identifier, qualifier;
-    for (auto [identifier_field, qualifier_field] : {std::pair{26, 27}, std::pair{31, 32}, std::pair{33, 34}}) {
-        claim.field(emc::BA1, 0, identifier_field, identifier);
-        claim.field(emc::BA1, 0, qualifier_field, qualifier);
+    namespace ba1 = emc::fields::ba1;
+    for (auto [identifier_field, qualifier_field] : {std::pair{ba1::pay_to_id_1, ba1::pay_to_id_1_qualifier},
+                                                     std::pair{ba1::pay_to_id_2, ba1::pay_to_id_2_qualifier},
+                                                     std::pair{ba1::pay_to_id_3, ba1::pay_to_id_3_qualifier}}) {
+        claim.field(identifier_field, identifier);
+        claim.field(qualifier_field, qualifier);
         std::string_view value = emc::cut_and_trim(identifier.view(), 30);
         if (value.empty() || segments::is_blank(qualifier.view()) || segments::is_primary_qualifier(qualifier.view()))
             continue;
         segments::write_reference(x12, qualifier.view(), value, 0, record);
     }
-    claim.field(emc::BA1, 0, 24, identifier);
+    claim.field(emc::fields::ba1::pay_to_tax_id, identifier);
     std::string_view value = emc::cut_and_trim(identifier.view(), 30);
     if (value.empty() || identifier.view() == record.primary_identifier.view()) return;
-    claim.field(emc::BA1, 0, 25, qualifier);
+    claim.field(emc::fields::ba1::pay_to_tax_id_type, qualifier);
     segments::write_reference(x12, qualifier.at(0) == 'S' ? "SY" : "EI", value, 0, record);
 }
 

@@ -11,12 +11,12 @@ namespace claimloops {
 
 void write_payer_nm1(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue name, identifier;
-    claim.field(emc::DA0, 0, 40, name);
+    claim.field(emc::fields::da0::payer_name, name);
     for (size_t i = 0; i < name.size(); ++i) {
         if (name.data()[i] == '~' || name.data()[i] == '|') name.data()[i] = ' ';
     }
-    claim.field(emc::DA0, 0, 33, identifier);
-    if (segments::is_blank(identifier.view())) claim.field(emc::DA0, 0, 7, identifier);
+    claim.field(emc::fields::da0::payer_id, identifier);
+    if (segments::is_blank(identifier.view())) claim.field(emc::fields::da0::payer_id_second_choice, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("PR");
@@ -36,8 +36,8 @@ void NM1_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
 void N3_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N3_2010BB");
     emc::FieldValue line1, line2;
-    claim.field(emc::DA1, 0, 40, line1);
-    claim.field(emc::DA1, 0, 41, line2);
+    claim.field(emc::fields::da1::payer_address_1, line1);
+    claim.field(emc::fields::da1::payer_address_2, line2);
     segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
 }
@@ -45,9 +45,9 @@ void N3_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
 void N4_2010BB(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N4_2010BB");
     emc::FieldValue city, state, zip;
-    claim.field(emc::DA1, 0, 42, city);
-    claim.field(emc::DA1, 0, 7, state);
-    claim.field(emc::DA1, 0, 8, zip);
+    claim.field(emc::fields::da1::payer_city, city);
+    claim.field(emc::fields::da1::payer_state, state);
+    claim.field(emc::fields::da1::payer_zip, zip);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), {});
     x12.emit(1, 4);
 }

@@ -14,7 +14,7 @@ bool NM1_2310C(x12out::Output& x12, professional::ClaimState& claim, professiona
     emc::FieldValue role;
     bool found = false;
     for (int jal = claim.records.first_row(emc::JAL); jal != 0 && !found; jal = claim.records.next_row_of_type(jal)) {
-        claim.field(emc::JAL, jal, 5, role);
+        claim.field(emc::fields::jal::role_key, jal, role);
         if (role.view() != "PSSL") continue;
         claim.records.move_cursor(emc::FA0, claim.records.parent_row(jal));
         entry = professional::ProviderEntry{};

@@ -12,15 +12,16 @@ namespace claimloops {
 
 bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const professional::DiscreteRendering& rendering) {
     x12out::Output::trace_label("NM1_2310B");
-    if (!rendering.found || professional::flag_is_yes(claim, emc::BA0, 54)) return false;
+    if (!rendering.found || professional::flag_is_yes(claim, emc::fields::ba0::no_claim_rendering_provider))
+        return false;
     claim.records.move_cursor(emc::FA0, rendering.row);
 
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue organisation, last, first, middle, suffix, npi, tax_id, tax_type;
-    claim.field(emc::FB1, 0, 35, organisation);
-    claim.field(emc::FB1, 0, 36, last);
-    claim.field(emc::FB1, 0, 37, first);
-    claim.field(emc::FA0, 0, 82, npi);
+    claim.field(emc::fields::fb1::rendering_provider_organisation, organisation);
+    claim.field(emc::fields::fb1::rendering_provider_last_name, last);
+    claim.field(emc::fields::fb1::rendering_provider_first_name, first);
+    claim.field(emc::fields::fa0::rendering_provider_npi, npi);
     bool person = !segments::is_blank(last.view()) && !segments::is_blank(first.view());
 
     x12out::SegmentBuffer& seg = x12.segment;
@@ -29,8 +30,8 @@ bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const profe
     std::string_view name;
     if (person) {
         name = last.view();
-        claim.field(emc::FB1, 0, 38, middle);
-        claim.field(emc::FB1, 0, 39, suffix);
+        claim.field(emc::fields::fb1::rendering_provider_middle_name, middle);
+        claim.field(emc::fields::fb1::rendering_provider_suffix, suffix);
         seg.element("1");
         segments::append_person_name_elements(seg, mode, name, first.view(), middle.view(), suffix.view());
     } else {
@@ -43,8 +44,8 @@ bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const profe
         qualifier = "XX";
         identifier = npi.view();
     } else if (mode.is_4010()) {
-        claim.field(emc::FA0, 0, 69, tax_id);
-        claim.field(emc::FA0, 0, 70, tax_type);
+        claim.field(emc::fields::fa0::rendering_provider_tax_id, tax_id);
+        claim.field(emc::fields::fa0::rendering_provider_tax_id_type, tax_type);
         qualifier = tax_type.at(0) == 'S' ? "34" : "24";
         identifier = tax_id.view();
     }
@@ -63,7 +64,7 @@ bool NM1_2310B(x12out::Output& x12, professional::ClaimState& claim, const profe
 void PRV_2310B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PRV_2310B");
     emc::FieldValue taxonomy;
-    claim.field(emc::FA0, 0, 68, taxonomy);
+    claim.field(emc::fields::fa0::rendering_provider_taxonomy, taxonomy);
     if (segments::is_blank(taxonomy.view())) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");

@@ -75,9 +75,9 @@ void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PER_2310D_C");
     if (x12.guide.is_4010() || x12.guide.is_dental()) return;
     emc::FieldValue name, telephone, extension;
-    claim.field(emc::EA1, 0, 55, name);
-    claim.field(emc::EA1, 0, 53, telephone);
-    claim.field(emc::EA1, 0, 54, extension);
+    claim.field(emc::fields::ea1::facility_contact_name, name);
+    claim.field(emc::fields::ea1::facility_contact_telephone, telephone);
+    claim.field(emc::fields::ea1::facility_contact_extension, extension);
     bool has_telephone = !segments::is_blank(telephone.view()) && !is_all_zeros(telephone.view());
     if (!has_telephone) return;  // a contact without a number is not sent
     segments::ContactSegment contact(x12.segment, name.view(), 60, segments::guide_width(x12.guide, 80, 256));

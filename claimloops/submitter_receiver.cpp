@@ -19,7 +19,7 @@ void append_contact_name(x12out::Output& x12, professional::ClaimState& claim, b
         return;
     }
     emc::FieldValue name;
-    claim.field(emc::AA0, 0, 13, name);
+    claim.field(emc::fields::aa0::submitter_contact_name, name);
     if (!x12.guide.is_4010()) {
         x12.segment.element(name.view());
     } else if (segments::is_blank(name.view())) {
@@ -31,14 +31,17 @@ void append_contact_name(x12out::Output& x12, professional::ClaimState& claim, b
 
 // The number pairs of the current AA1 record, packed: a pair without number is skipped.
 void append_number_pairs(x12out::Output& x12, professional::ClaimState& claim) {
-    static constexpr int kPairs[3][2] = {{3, 4}, {5, 6}, {7, 8}};
+    namespace aa1 = emc::fields::aa1;
+    static constexpr emc::FieldRef kPairs[3][2] = {{aa1::contact_number_1, aa1::contact_number_1_qualifier},
+                                                   {aa1::contact_number_2, aa1::contact_number_2_qualifier},
+                                                   {aa1::contact_number_3, aa1::contact_number_3_qualifier}};
     size_t width = x12.guide.is_4010() ? 80 : 256;
     emc::FieldValue number, qualifier;
     for (const auto& pair : kPairs) {
-        claim.field(emc::AA1, ClaimTable::kCurrent, pair[0], number);
+        claim.field(pair[0], ClaimTable::kCurrent, number);
         std::string_view cut = emc::cut_and_trim(number.view(), width);
         if (cut.empty()) continue;
-        claim.field(emc::AA1, ClaimTable::kCurrent, pair[1], qualifier);
+        claim.field(pair[1], ClaimTable::kCurrent, qualifier);
         x12.segment.element(qualifier.empty() ? std::string_view("ED") : qualifier.view());
         x12.segment.element(cut);
     }
@@ -54,8 +57,9 @@ void write_contact(x12out::Output& x12, professional::ClaimState& claim, bool fi
 
 bool current_aa1_has_number(professional::ClaimState& claim) {
     emc::FieldValue number;
-    for (int field : {3, 5, 7}) {
-        claim.field(emc::AA1, ClaimTable::kCurrent, field, number);
+    for (emc::FieldRef field :
+         {emc::fields::aa1::contact_number_1, emc::fields::aa1::contact_number_2, emc::fields::aa1::contact_number_3}) {
+        claim.field(field, ClaimTable::kCurrent, number);
         if (!segments::is_blank(number.view())) return true;
     }
     return false;
@@ -66,9 +70,9 @@ bool current_aa1_has_number(professional::ClaimState& claim) {
 void NM1_1000A(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_1000A");
     emc::FieldValue name, identifier;
-    claim.field(emc::AA0, 0, 57, name);
-    claim.field(emc::BA0, 0, 34, identifier);
-    if (segments::is_blank(identifier.view())) claim.field(emc::AA0, 0, 2, identifier);
+    claim.field(emc::fields::aa0::submitter_name, name);
+    claim.field(emc::fields::ba0::batch_submitter_id, identifier);
+    if (segments::is_blank(identifier.view())) claim.field(emc::fields::aa0::submitter_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("41");
@@ -92,8 +96,8 @@ void PER_1000A(x12out::Output& x12, professional::ClaimState& claim) {
 void NM1_1000B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_1000B");
     emc::FieldValue name, identifier;
-    claim.field(emc::AA0, 0, 34, name);
-    claim.field(emc::AA0, 0, 56, identifier);
+    claim.field(emc::fields::aa0::receiver_name, name);
+    claim.field(emc::fields::aa0::receiver_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");
     seg.element("40");

@@ -19,11 +19,11 @@ void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactFor
     if (x12.guide.is_dental()) return;
     emc::FieldValue name, telephone, extension;
     if (form == ContactForm::kSubscriber) {
-        claim.field(emc::DA2, 0, 24, name);
-        claim.field(emc::DA2, 0, 9, telephone);
-        claim.field(emc::DA2, 0, 25, extension);
+        claim.field(emc::fields::da2::subscriber_contact_name, name);
+        claim.field(emc::fields::da2::subscriber_telephone, telephone);
+        claim.field(emc::fields::da2::subscriber_telephone_extension, extension);
     } else {
-        claim.field(emc::CA0, 0, 16, telephone);
+        claim.field(emc::fields::ca0::patient_telephone, telephone);
     }
     if (segments::is_blank(telephone.view()) || is_zero_telephone(telephone.view())) return;
     segments::ContactSegment contact(x12.segment, name.view(), 60, segments::guide_width(x12.guide, 80, 256));

@@ -13,9 +13,9 @@ namespace {
 // Moves the DA0 cursor to the claim's primary payer record.
 void choose_primary_payer(professional::ClaimState& claim) {
     emc::FieldValue responsibility;
-    claim.field(emc::DA0, emc::ClaimTable::kFirst, 4, responsibility);
+    claim.field(emc::fields::da0::payer_role, emc::ClaimTable::kFirst, responsibility);
     for (int tried = 1; tried < 3 && responsibility.at(0) != 'P'; ++tried) {
-        claim.field(emc::DA0, emc::ClaimTable::kNext, 4, responsibility);
+        claim.field(emc::fields::da0::payer_role, emc::ClaimTable::kNext, responsibility);
     }
     if (responsibility.at(0) != 'P') claim.records.move_cursor(emc::DA0, emc::ClaimTable::kFirst);
 }
@@ -45,12 +45,12 @@ void HL_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("HL_2000B");
     professional::SubscriberState& subscriber = claim.claim_level.subscriber;
     emc::FieldValue value;
-    claim.field(emc::DA0, emc::ClaimTable::kFirst, 1, value);
-    claim.field(emc::DA0, emc::ClaimTable::kNext, 1, value);
+    claim.field(emc::fields::da0::record_id, emc::ClaimTable::kFirst, value);
+    claim.field(emc::fields::da0::record_id, emc::ClaimTable::kNext, value);
     subscriber.second_payer_present = value.at(0) == 'D';
 
     choose_primary_payer(claim);
-    claim.field(emc::DA0, 0, 17, value);
+    claim.field(emc::fields::da0::patient_relationship, value);
     subscriber.relationship_code = value.view();
     subscriber.patient_is_subscriber = segments::begins_with(value.view(), "18");
 
@@ -64,15 +64,15 @@ void SBR_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value, group_number;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SBR");
-    claim.field(emc::DA0, 0, 2, value);
+    claim.field(emc::fields::da0::payer_sequence, value);
     seg.element(payer_responsibility_code(value.view()));
     seg.element(subscriber.patient_is_subscriber ? "18" : "");
-    claim.field(emc::DA0, 0, 41, group_number);
+    claim.field(emc::fields::da0::group_number, group_number);
     seg.element(group_number.view(), 30);
-    claim.field(emc::DA0, 0, 43, value);
+    claim.field(emc::fields::da0::group_name, value);
     if (segments::is_blank(value.view())) {
         if (group_number.empty()) {
-            claim.field(emc::DA0, 0, 42, value);
+            claim.field(emc::fields::da0::plan_name, value);
         } else {
             value.clear();
         }
@@ -80,17 +80,17 @@ void SBR_2000B(x12out::Output& x12, professional::ClaimState& claim) {
     element_without_delimiter_marks(seg, value.view(), 60);
     if (dental_4010) {
         seg.empty_element();
-        claim.field(emc::CA0, 0, 22, value);
+        claim.field(emc::fields::ca0::coordination_of_benefits, value);
         bool coordinated = subscriber.second_payer_present || value.at(0) == '1' || value.at(0) == '2';
         seg.element(coordinated ? "1" : "6");
     } else {
-        claim.field(emc::DA0, 0, 6, value);
+        claim.field(emc::fields::da0::insurance_type_code, value);
         seg.element(value.view());
         seg.empty_element();
     }
     seg.empty_element();
     seg.empty_element();
-    claim.field(emc::DA0, 0, 35, value);
+    claim.field(emc::fields::da0::claim_filing_indicator, value);
     seg.element(value.view());
     x12.emit(1, 0);
 }

@@ -20,11 +20,11 @@ bool subscriber_is_person(const x12out::Guide& mode, std::string_view relationsh
 void NM1_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_2010BA");
     emc::FieldValue last, first, middle, suffix, member;
-    claim.field(emc::DA0, 0, 36, last);
-    claim.field(emc::DA0, 0, 37, first);
-    claim.field(emc::DA0, 0, 38, middle);
-    claim.field(emc::DA0, 0, 39, suffix);
-    claim.field(emc::DA0, 0, 44, member);
+    claim.field(emc::fields::da0::subscriber_last_name, last);
+    claim.field(emc::fields::da0::subscriber_first_name, first);
+    claim.field(emc::fields::da0::subscriber_middle_name, middle);
+    claim.field(emc::fields::da0::subscriber_suffix, suffix);
+    claim.field(emc::fields::da0::subscriber_member_id, member);
     const x12out::Guide& mode = x12.guide;
     const bool person = subscriber_is_person(mode, claim.claim_level.subscriber.relationship_code, first.view(),
                                              middle.view(), suffix.view());
@@ -47,11 +47,11 @@ void N3_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N3_2010BA");
     emc::FieldValue line1, line2;
     if (patient_is_subscriber(claim)) {
-        claim.field(emc::CA0, 0, 69, line1);
-        claim.field(emc::CA0, 0, 70, line2);
+        claim.field(emc::fields::ca0::patient_address_1, line1);
+        claim.field(emc::fields::ca0::patient_address_2, line2);
     } else {
-        claim.field(emc::DA2, 0, 21, line1);
-        claim.field(emc::DA2, 0, 22, line2);
+        claim.field(emc::fields::da2::subscriber_address_1, line1);
+        claim.field(emc::fields::da2::subscriber_address_2, line2);
     }
     segments::append_n3(x12.segment, line1.view(), line2.view());
     x12.emit(1, 4);
@@ -61,15 +61,15 @@ void N4_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("N4_2010BA");
     emc::FieldValue city, state, zip, country;
     if (patient_is_subscriber(claim)) {
-        claim.field(emc::CA0, 0, 71, city);
-        claim.field(emc::CA0, 0, 14, state);
-        claim.field(emc::CA0, 0, 15, zip);
+        claim.field(emc::fields::ca0::patient_city, city);
+        claim.field(emc::fields::ca0::patient_state, state);
+        claim.field(emc::fields::ca0::patient_zip, zip);
     } else {
-        claim.field(emc::DA2, 0, 23, city);
-        claim.field(emc::DA2, 0, 7, state);
-        claim.field(emc::DA2, 0, 8, zip);
+        claim.field(emc::fields::da2::subscriber_city, city);
+        claim.field(emc::fields::da2::subscriber_state, state);
+        claim.field(emc::fields::da2::subscriber_zip, zip);
     }
-    claim.field(emc::DA2, 0, 20, country);
+    claim.field(emc::fields::da2::subscriber_country, country);
     segments::append_n4(x12.segment, city.view(), state.view(), zip.view(), country.view());
     x12.emit(1, 4);
 }
@@ -79,12 +79,12 @@ void DMG_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue birth_date, gender;
     char gender_code[2] = {};
     if (patient_is_subscriber(claim)) {
-        claim.field(emc::CA0, 0, 8, birth_date);
-        claim.field(emc::CA0, 0, 9, gender);
+        claim.field(emc::fields::ca0::patient_birth_date, birth_date);
+        claim.field(emc::fields::ca0::patient_gender, gender);
         gender_code[0] = gender.at(0);
     } else {
-        claim.field(emc::DA0, 0, 24, birth_date);
-        claim.field(emc::DA0, 0, 23, gender);
+        claim.field(emc::fields::da0::subscriber_birth_date, birth_date);
+        claim.field(emc::fields::da0::subscriber_gender, gender);
         gender_code[0] = (gender.view() == "M" || gender.view() == "F") ? gender.at(0) : 'U';
     }
     if (segments::is_blank_or_zero_date(birth_date.view())) return;

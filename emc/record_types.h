@@ -1,19 +1,13 @@
 // The fixed list of EMC record IDs the converter knows, and the record type index
-// (position in the list) by which every other module names a record type.
+// (position in the list) by which every other module names a record type. The list itself
+// (RecordType, kRecordTypeCount, kRecordIdList) is generated into emc/emc_fields.h.
 #pragma once
 
 #include <string_view>
 
+#include "emc/emc_fields.h"
+
 namespace emc {
-
-enum RecordType : int {
-    AA0, AA1, BA0, BA1, BA2, CA0, CA1, CB0, DA0, DA1, DA2, DA3, DAM, DC0, DC1, DC2,
-    EA0, EA1, EA2, EA6, EAH, EAK, EAL, EAM, FA0, FB0, FB1, FB2, FB3, FC0, FC1, FC2,
-    FD0, FE0, GA0, GC0, GD0, GD1, GE0, GP0, GU0, GX0, GX1, GX2, HA0, HA1, JA6, JAL,
-    JAM, JAN, XA0, YA0, ZA0,
-};
-
-inline constexpr int kRecordTypeCount = 53;
 
 // The three-character ID of a record type index.
 std::string_view record_id(int type);

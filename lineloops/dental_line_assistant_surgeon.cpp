@@ -39,7 +39,7 @@ bool NM1_2420B_AS(x12out::Output& x12, professional::ClaimState& claim, const pr
     if (segments::entry_name_blank(entry)) return false;
     if (x12.guide.is_4010() && segments::is_blank(entry.first_name.view())) return false;
     emc::FieldValue forced;
-    claim.field(emc::FB0, 0, 64, forced);
+    claim.field(emc::fields::fb0::write_assistant_surgeon, forced);
     if (forced.view() != "Y" && !differs_from_claim_assistant(x12, claim, entry)) return false;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("NM1");

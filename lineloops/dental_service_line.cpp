@@ -3,6 +3,7 @@
 #include "emc/text_helpers.h"
 #include "lineloops/dental_line_segments.h"
 #include "lineloops/diagnosis_pointers.h"
+#include "lineloops/service_line.h"
 #include "segments/field_tests.h"
 
 namespace lineloops {
@@ -22,8 +23,8 @@ namespace {
 // line description as the seventh component.
 void append_dental_procedure(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue code, modifier, description;
-    claim.field(emc::FA0, 0, 78, code);
-    if (segments::is_blank(code.view())) claim.field(emc::FA0, 0, 9, code);
+    claim.field(emc::fields::fa0::procedure_code, code);
+    if (segments::is_blank(code.view())) claim.field(emc::fields::fa0::procedure_code_second_choice, code);
     x12out::SegmentBuffer& seg = x12.segment;
     if (segments::is_blank(code.view())) {
         seg.empty_element();
@@ -33,15 +34,15 @@ void append_dental_procedure(x12out::Output& x12, professional::ClaimState& clai
     seg.component_separator();
     seg.raw(code.view());
     int components = 2;
-    for (int field : {10, 11, 12, 36}) {
-        claim.field(emc::FA0, 0, field, modifier);
+    for (emc::FieldRef field : kProcedureModifiers) {
+        claim.field(field, modifier);
         if (segments::is_blank(modifier.view())) break;
         seg.component_separator();
         seg.raw(modifier.view());
         ++components;
     }
     if (!x12.guide.is_4010()) {
-        claim.field(emc::FB0, 0, 68, description);
+        claim.field(emc::fields::fb0::line_description, description);
         if (!segments::is_blank(description.view())) {
             for (; components < 7; ++components) seg.component_separator();
             seg.raw(description.view().substr(0, 80));
@@ -55,8 +56,10 @@ void append_oral_cavities(x12out::Output& x12, professional::ClaimState& claim) 
     emc::FieldValue designation;
     x12out::SegmentBuffer& seg = x12.segment;
     bool first = true;
-    for (int field : {62, 65, 66, 67, 68}) {
-        claim.field(emc::FD0, 0, field, designation);
+    namespace fd0 = emc::fields::fd0;
+    for (emc::FieldRef field :
+         {fd0::oral_cavity_1, fd0::oral_cavity_2, fd0::oral_cavity_3, fd0::oral_cavity_4, fd0::oral_cavity_5}) {
+        claim.field(field, designation);
         if (segments::is_blank(designation.view())) continue;
         if (!first) seg.component_separator();
         seg.raw(oral_cavity_code(designation.view()));
@@ -74,14 +77,14 @@ void SV3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SV3");
     append_dental_procedure(x12, claim);
-    claim.field(emc::FA0, 0, 87, charge);
+    claim.field(emc::fields::fa0::line_charge, charge);
     seg.element(emc::signed_number_to_decimal(charge.view(), 2));
-    claim.field(emc::FA0, 0, 7, place);
+    claim.field(emc::fields::fa0::place_of_service, place);
     seg.element(place.view() != claim.claim_level.place_of_service.view() ? place.view() : std::string_view());
     append_oral_cavities(x12, claim);
-    claim.field(emc::FD0, 0, 13, prosthesis);
+    claim.field(emc::fields::fd0::prosthesis_code, prosthesis);
     seg.element(prosthesis.view());
-    claim.field(emc::FA0, 0, 84, count);
+    claim.field(emc::fields::fa0::units, count);
     std::string procedure_count = emc::signed_number_to_decimal(count.view(), 2);
     seg.element(!mode.is_4010() && procedure_count == "0" ? std::string_view() : std::string_view(procedure_count));
     if (!mode.is_4010()) {
@@ -109,9 +112,13 @@ void TOO_2400(x12out::Output& x12, std::string_view tooth_number, std::string_vi
 void write_sv3_and_teeth(x12out::Output& x12, professional::ClaimState& claim) {
     SV3_2400(x12, claim);
     emc::FieldValue tooth, surfaces;
-    for (int field = 5; field <= 11; field += 2) {
-        claim.field(emc::FD0, 0, field, tooth);
-        claim.field(emc::FD0, 0, field + 1, surfaces);
+    namespace fd0 = emc::fields::fd0;
+    for (auto [tooth_field, surfaces_field] :
+         {std::pair{fd0::tooth_1_number, fd0::tooth_1_surfaces}, std::pair{fd0::tooth_2_number, fd0::tooth_2_surfaces},
+          std::pair{fd0::tooth_3_number, fd0::tooth_3_surfaces},
+          std::pair{fd0::tooth_4_number, fd0::tooth_4_surfaces}}) {
+        claim.field(tooth_field, tooth);
+        claim.field(surfaces_field, surfaces);
         TOO_2400(x12, tooth.view(), surfaces.view());
     }
 }

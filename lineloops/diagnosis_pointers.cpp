@@ -8,7 +8,7 @@ namespace lineloops {
 
 void append_diagnosis_pointers(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue pointers;
-    claim.field(emc::FA0, 0, 88, pointers);
+    claim.field(emc::fields::fa0::diagnosis_pointers, pointers);
     x12out::SegmentBuffer& seg = x12.segment;
     for (size_t piece = 0; piece < 4; ++piece) {
         std::string_view pointer = emc::trim_both_ends(pointers.slice(piece * 2, 2));

@@ -40,7 +40,7 @@ professional::DiscreteRendering FindFirstDiscreteRendering(x12out::Output& x12, 
         if (line_nm1.substr(0, 1) != "N") continue;
 
         const char* reason = nullptr;
-        if (professional::flag_is_yes(claim, emc::FA0, 81)) {
+        if (professional::flag_is_yes(claim, emc::fields::fa0::report_rendering_provider)) {
             reason = "Render Forced";
         } else if (!kept.pay_to_nm1.empty()) {
             if (same_provider_name(line_nm1, kept.billing_nm1.view()) ||

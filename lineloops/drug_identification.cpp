@@ -10,9 +10,9 @@ namespace lineloops {
 bool LIN_2410(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("LIN_2410");
     emc::FieldValue drug_code, qualifier;
-    claim.field(emc::FB0, 0, 76, drug_code);
+    claim.field(emc::fields::fb0::national_drug_code, drug_code);
     if (drug_code.empty()) return false;
-    claim.field(emc::FB0, 0, 77, qualifier);
+    claim.field(emc::fields::fb0::drug_code_qualifier, qualifier);
     std::string_view product_qualifier = qualifier.empty() ? std::string_view("N4") : qualifier.view();
     // Other code sets than "N4" are accepted under the 5010 addenda only.
     if (product_qualifier != "N4" && !x12.guide.is_a1_5010() && !x12.guide.is_other_addenda_5010()) return false;
@@ -28,12 +28,12 @@ bool LIN_2410(x12out::Output& x12, professional::ClaimState& claim) {
 void CTP_2410(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CTP_2410");
     emc::FieldValue unit_price, quantity, unit;
-    claim.field(emc::FB0, 0, 38, unit_price);
-    claim.field(emc::FB0, 0, 39, quantity);
+    claim.field(emc::fields::fb0::drug_unit_price, unit_price);
+    claim.field(emc::fields::fb0::drug_quantity, quantity);
     bool has_price = !unit_price.empty() && unit_price.view() != "000000000";
     bool has_quantity = !quantity.empty() && quantity.view() != "0000000000";
     if (!has_price && !has_quantity) return;
-    claim.field(emc::FB0, 0, 40, unit);
+    claim.field(emc::fields::fb0::drug_unit, unit);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CTP");
     seg.empty_element();
@@ -47,8 +47,8 @@ void CTP_2410(x12out::Output& x12, professional::ClaimState& claim) {
 void REF_2410(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("REF_2410");
     emc::FieldValue number, qualifier;
-    claim.field(emc::FB0, 0, 42, qualifier);
-    claim.field(emc::FB0, 0, 41, number);
+    claim.field(emc::fields::fb0::prescription_qualifier, qualifier);
+    claim.field(emc::fields::fb0::prescription_number, number);
     std::string_view reference_qualifier = qualifier.empty() ? std::string_view("XZ") : qualifier.view();
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("REF");

@@ -37,7 +37,7 @@ void answer_question(x12out::Output& x12, professional::ClaimState& claim, const
                      const emc::FieldValue& answer) {
     if (question.condition_field != 0) {
         emc::FieldValue condition;
-        claim.field(emc::GU0, 0, question.condition_field, condition);
+        claim.field(emc::FieldRef{emc::GU0, question.condition_field}, condition);
         if (leading_number(condition.view()) == 0) return;
     }
     std::string converted;
@@ -99,7 +99,8 @@ void answer_question(x12out::Output& x12, professional::ClaimState& claim, const
     }
 }
 
-// The question sources in the order their answers are written.
+// The question sources in the order their answers are written. Most are generic answer
+// fields that only the form gives a meaning, so the question tables keep field numbers.
 struct QuestionSource {
     Source source;
     int field;
@@ -146,14 +147,14 @@ void LQ_2440(x12out::Output& x12, professional::ClaimState& claim) {
     professional::CurrentForm& form = claim.adjudication.form;
     form = professional::CurrentForm{};
     emc::FieldValue text, oxygen;
-    claim.field(emc::GU0, 0, 73, text);
+    claim.field(emc::fields::gu0::form_identifier, text);
     form.text = text.view();
     if (text.empty()) {
         if (x12.guide.is_4010()) {
-            claim.field(emc::GX0, 0, 20, oxygen);
+            claim.field(emc::fields::gx0::test_condition_4010, oxygen);
             if (oxygen.at(0) == '1' || oxygen.at(0) == '2' || oxygen.at(0) == '3') form.text = "48403";
         } else {
-            claim.field(emc::GX0, 0, 1, oxygen);
+            claim.field(emc::fields::gx0::record_id, oxygen);
             if (!oxygen.empty()) form.text = "484.03";
         }
     }
@@ -176,7 +177,7 @@ void FRM_2440(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("FRM_2440");
     emc::FieldValue answer;
     for (const QuestionSource& source : kSourceOrder) {
-        claim.field(source.source == Source::GU0 ? emc::GU0 : emc::GX0, 0, source.field, answer);
+        claim.field(emc::FieldRef{source.source == Source::GU0 ? emc::GU0 : emc::GX0, source.field}, answer);
         if (answer.empty()) continue;
         if (d_becomes_w(source) && answer.at(0) == 'D') answer.data()[0] = 'W';
         for (size_t i = 0; i < kFormQuestionCount; ++i) {

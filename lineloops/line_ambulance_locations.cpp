@@ -3,6 +3,7 @@
 // another address, or where the line forces them.
 #include "emc/field_value.h"
 #include "lineloops/line_providers.h"
+#include "professional/ambulance_fields.h"
 #include "professional/yes_flags.h"
 #include "segments/address_segments.h"
 
@@ -11,12 +12,13 @@ namespace lineloops {
 namespace {
 
 struct LocationFields {
-    int name;  // 0 for the pick-up location, which has none
-    int line_1, line_2, city, state, postal_code, country;
-    int force_flag;  // FB0 field
+    const emc::FieldRef* name;  // null for the pick-up location, which has none
+    professional::AmbulanceAddressFields address;
+    emc::FieldRef force_flag;
 };
-constexpr LocationFields kPickUp{0, 27, 28, 29, 30, 31, 32, 65};
-constexpr LocationFields kDropOff{33, 34, 35, 36, 37, 38, 39, 66};
+constexpr LocationFields kPickUp{nullptr, professional::kPickUpAddress, emc::fields::fb0::write_pick_up_location};
+constexpr LocationFields kDropOff{&emc::fields::ga0::drop_off_name, professional::kDropOffAddress,
+                                  emc::fields::fb0::write_drop_off_location};
 
 // The line's GA0 values, read through the current line.
 struct LineLocation {
@@ -24,13 +26,13 @@ struct LineLocation {
     emc::FieldValue name, line_1, line_2, city, state, postal_code, country;
 
     LineLocation(professional::ClaimState& claim, const LocationFields& fields) {
-        row = claim.field(emc::GA0, 0, fields.line_1, line_1);
-        if (fields.name != 0) claim.field(emc::GA0, 0, fields.name, name);
-        claim.field(emc::GA0, 0, fields.line_2, line_2);
-        claim.field(emc::GA0, 0, fields.city, city);
-        claim.field(emc::GA0, 0, fields.state, state);
-        claim.field(emc::GA0, 0, fields.postal_code, postal_code);
-        claim.field(emc::GA0, 0, fields.country, country);
+        row = claim.field(fields.address.line_1, line_1);
+        if (fields.name != nullptr) claim.field(*fields.name, name);
+        claim.field(fields.address.line_2, line_2);
+        claim.field(fields.address.city, city);
+        claim.field(fields.address.state, state);
+        claim.field(fields.address.postal_code, postal_code);
+        claim.field(fields.address.country, country);
     }
 };
 
@@ -51,7 +53,7 @@ bool location_written(x12out::Output& x12, professional::ClaimState& claim, cons
     if (x12.guide.is_4010() || x12.guide.is_dental() || written.row == 0) return false;
     LineLocation line(claim, fields);
     if (line.line_1.empty()) return false;
-    if (professional::flag_is_yes(claim, emc::FB0, fields.force_flag)) return true;
+    if (professional::flag_is_yes(claim, fields.force_flag)) return true;
     return line.row > written.row && differs_from_claim(line, written);
 }
 
@@ -86,7 +88,7 @@ bool NM1_2420H(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("NM1_2420H_AMB");
     if (!location_written(x12, claim, kDropOff, claim.line_loops.claim_drop_off)) return false;
     emc::FieldValue name;
-    claim.field(emc::GA0, 0, kDropOff.name, name);
+    claim.field(*kDropOff.name, name);
     x12.segment.begin("NM1");
     x12.segment.element("45");
     x12.segment.element("2");

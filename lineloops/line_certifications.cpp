@@ -7,6 +7,7 @@
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "lineloops/line_supplements.h"
+#include "professional/ambulance_fields.h"
 #include "segments/field_tests.h"
 
 namespace lineloops {
@@ -37,13 +38,13 @@ constexpr ColumnRange kCr2Columns[] = {{75, 75}, {85, 245}};
 // The line ambulance test: the claim has an ambulance record and the line a transport
 // reason, and the force flag is "Y" or the line's own GA0 record comes after the claim's
 // and differs from it in the columns.
-bool line_ambulance_differs(professional::ClaimState& claim, int force_field, const ColumnRange* columns,
+bool line_ambulance_differs(professional::ClaimState& claim, emc::FieldRef force_flag, const ColumnRange* columns,
                             size_t count) {
     int claim_row = claim.claim_level.ambulance_row;
     emc::FieldValue reason, force;
-    int line_row = claim.field(emc::GA0, 0, 15, reason);
+    int line_row = claim.field(emc::fields::ga0::transport_reason, reason);
     if (claim_row == 0 || reason.empty()) return false;
-    claim.field(emc::FB0, 0, force_field, force);
+    claim.field(force_flag, force);
     if (force.view() == "Y") return true;
     return line_row > claim_row &&
            record_columns_differ(claim.records.row_text(line_row), claim.records.row_text(claim_row), columns, count);
@@ -90,18 +91,20 @@ void add_yes_no(const emc::FieldValue& answer, std::string_view code, ConditionC
 void CR1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR1_2400");
     bool mode_4010 = x12.guide.is_4010();
-    bool differs = mode_4010 ? line_ambulance_differs(claim, 49, kCr1Columns4010, std::size(kCr1Columns4010))
-                             : line_ambulance_differs(claim, 49, kCr1Columns, std::size(kCr1Columns));
+    bool differs = mode_4010 ? line_ambulance_differs(claim, emc::fields::fb0::force_line_cr1, kCr1Columns4010,
+                                                      std::size(kCr1Columns4010))
+                             : line_ambulance_differs(claim, emc::fields::fb0::force_line_cr1, kCr1Columns,
+                                                      std::size(kCr1Columns));
     if (!differs) return;
     emc::FieldValue weight, transport_code, reason, distance, pick_up, drop_off, round_trip, stretcher;
-    claim.field(emc::GA0, 0, 5, weight);
-    claim.field(emc::GA0, 0, 7, transport_code);
-    claim.field(emc::GA0, 0, 15, reason);
-    claim.field(emc::GA0, 0, 17, distance);
-    claim.field(emc::GA0, 0, 18, pick_up);
-    claim.field(emc::GA0, 0, 19, drop_off);
-    claim.field(emc::GA0, 0, 20, round_trip);
-    claim.field(emc::GA0, 0, 21, stretcher);
+    claim.field(emc::fields::ga0::patient_weight, weight);
+    claim.field(emc::fields::ga0::transport_code, transport_code);
+    claim.field(emc::fields::ga0::transport_reason, reason);
+    claim.field(emc::fields::ga0::transport_distance, distance);
+    claim.field(emc::fields::ga0::pick_up_description, pick_up);
+    claim.field(emc::fields::ga0::drop_off_description, drop_off);
+    claim.field(emc::fields::ga0::round_trip_purpose, round_trip);
+    claim.field(emc::fields::ga0::stretcher_purpose, stretcher);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CR1");
     seg.element(weight.empty() ? "" : "LB");
@@ -120,11 +123,11 @@ void CR1_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void CR2_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CR2_2400");
     emc::FieldValue condition, description, xray, force;
-    int line_row = claim.field(emc::GC0, 0, 11, condition);
-    claim.field(emc::GC0, 0, 14, description);
-    claim.field(emc::GC0, 0, 15, xray);
+    int line_row = claim.field(emc::fields::gc0::patient_condition, condition);
+    claim.field(emc::fields::gc0::condition_description, description);
+    claim.field(emc::fields::gc0::xray_available, xray);
     if (condition.empty() && description.empty() && xray.empty()) return;
-    claim.field(emc::FB0, 0, 50, force);
+    claim.field(emc::fields::fb0::force_line_cr2, force);
     if (force.view() != "Y") {
         int claim_row = claim.claim_level.spinal_row;
         if (claim_row == 0 || line_row <= claim_row ||
@@ -146,12 +149,12 @@ void CR2_2400(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CR3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue type, months;
-    claim.field(emc::GU0, 0, 4, type);
-    claim.field(emc::GU0, 0, 21, months);
+    claim.field(emc::fields::gu0::certification_type, type);
+    claim.field(emc::fields::gu0::length_of_need, months);
     if (type.empty() && months.empty()) {
         if (x12.guide.is_4010()) return;
-        claim.field(emc::GX0, 0, 4, type);
-        claim.field(emc::GX0, 0, 6, months);
+        claim.field(emc::fields::gx0::oxygen_certification_type, type);
+        claim.field(emc::fields::gx0::oxygen_length_of_need, months);
         if (type.empty() && months.empty()) return;
     }
     x12out::Output::trace_label("CR3_2400");
@@ -165,14 +168,14 @@ void CR3_2400(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CR5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue type, months, blood_gas, saturation, test_condition, answers;
-    claim.field(emc::GX0, 0, 4, type);
-    claim.field(emc::GX0, 0, 6, months);
+    claim.field(emc::fields::gx0::oxygen_certification_type, type);
+    claim.field(emc::fields::gx0::oxygen_length_of_need, months);
     if (type.empty() && months.empty()) return;
     x12out::Output::trace_label("CR5_2400");
-    claim.field(emc::GX0, 0, 22, blood_gas);
-    claim.field(emc::GX0, 0, 23, saturation);
-    claim.field(emc::GX0, 0, 26, test_condition);
-    claim.field(emc::GX0, 0, 27, answers);
+    claim.field(emc::fields::gx0::arterial_blood_gas, blood_gas);
+    claim.field(emc::fields::gx0::oxygen_saturation, saturation);
+    claim.field(emc::fields::gx0::test_condition, test_condition);
+    claim.field(emc::fields::gx0::yes_no_answers, answers);
     std::string_view condition = test_condition.slice(0, 1);
     if (condition == "1") condition = "R";
     if (condition == "2") condition = "E";
@@ -195,25 +198,16 @@ void CR5_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2400_AMB ");
     bool mode_4010 = x12.guide.is_4010();
-    bool differs = mode_4010 ? line_ambulance_differs(claim, 51, kCrcColumns4010, std::size(kCrcColumns4010))
-                             : line_ambulance_differs(claim, 51, kCrcColumns, std::size(kCrcColumns));
+    bool differs = mode_4010 ? line_ambulance_differs(claim, emc::fields::fb0::force_line_crc, kCrcColumns4010,
+                                                      std::size(kCrcColumns4010))
+                             : line_ambulance_differs(claim, emc::fields::fb0::force_line_crc, kCrcColumns,
+                                                      std::size(kCrcColumns));
     if (!differs) return;
-    struct Condition {
-        std::string_view code;
-        int field;
-        bool in_4010;
-        bool in_others;
-    };
-    static constexpr Condition kConditions[] = {
-        {"01", 6, true, true},   {"02", 8, true, false},  {"03", 9, true, false},  {"04", 10, true, true},
-        {"05", 11, true, true},  {"06", 12, true, true},  {"07", 13, true, true},  {"08", 14, true, true},
-        {"09", 16, true, true},  {"12", 26, false, true}, {"60", 24, true, false},
-    };
     ConditionCodes yes, no;
     emc::FieldValue answer;
-    for (const Condition& condition : kConditions) {
-        if (mode_4010 ? !condition.in_4010 : !condition.in_others) continue;
-        claim.field(emc::GA0, 0, condition.field, answer);
+    for (const professional::AmbulanceCondition& condition : professional::kAmbulanceConditions) {
+        if (mode_4010 ? !condition.in_4010 : !condition.in_5010) continue;
+        claim.field(condition.answer, answer);
         add_yes_no(answer, condition.code, yes, no);
     }
     for (const ConditionCodes* list : {&yes, &no}) {
@@ -225,7 +219,7 @@ void CRC_2400_ambulance(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CRC_2400_hospice(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue employee;
-    claim.field(emc::FA0, 0, 40, employee);
+    claim.field(emc::fields::fa0::hospice_employee, employee);
     if (emc::is_blank_char(employee.at(0))) return;
     x12out::Output::trace_label("CRC_2400_HOSPICE ");
     x12out::SegmentBuffer& seg = x12.segment;
@@ -240,9 +234,9 @@ void CRC_2400_equipment(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CRC_2400_DMERC ");
     emc::FieldValue first, second, third;
     if (x12.guide.is_4010()) {
-        claim.field(emc::GX0, 0, 5, first);
-        claim.field(emc::GX0, 0, 35, second);
-        claim.field(emc::GX0, 0, 20, third);
+        claim.field(emc::fields::gx0::oxygen_answer, first);
+        claim.field(emc::fields::gx0::condition_indicator, second);
+        claim.field(emc::fields::gx0::test_condition_4010, third);
         if (!first.empty() || !second.empty() || !third.empty()) {
             ConditionCodes yes, no;
             switch (first.at(0)) {
@@ -266,9 +260,10 @@ void CRC_2400_equipment(x12out::Output& x12, professional::ClaimState& claim) {
             if (no.size() > 0) write_condition_segment(x12, "11", "N", no, 0, 4, 0);
         }
     }
-    claim.field(emc::GU0, 0, 6, first);
-    claim.field(emc::GU0, 0, 24, second);
-    if (!x12.guide.is_4010() && first.empty() && second.empty()) claim.field(emc::GX0, 0, 35, second);
+    claim.field(emc::fields::gu0::condition_indicator_zv, first);
+    claim.field(emc::fields::gu0::condition_indicator_38, second);
+    if (!x12.guide.is_4010() && first.empty() && second.empty())
+        claim.field(emc::fields::gx0::condition_indicator, second);
     if (first.empty() && second.empty()) return;
     ConditionCodes yes, no;
     add_yes_no(first, "ZV", yes, no);

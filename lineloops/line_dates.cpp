@@ -13,33 +13,34 @@ namespace {
 constexpr std::string_view kDentalLineDates = "|435|096|439|452|472|573|441|446|139|196|198|";
 
 // A date read from a line record into the caller's value.
-std::string_view read_date(professional::ClaimState& claim, int type, int field, emc::FieldValue& value) {
-    claim.field(type, 0, field, value);
+std::string_view read_date(professional::ClaimState& claim, emc::FieldRef field, emc::FieldValue& value) {
+    claim.field(field, value);
     return value.view();
 }
 
-void field_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field,
+void field_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, emc::FieldRef field,
                 emc::FieldValue& value) {
-    std::string_view date = read_date(claim, type, field, value);
+    std::string_view date = read_date(claim, field, value);
     DTP_2400(x12, qualifier, "D8", date);
 }
 
 // A date the line writes only when it is not the one the claim wrote, unless the line's
 // repeat flag (an FB0 field) asks for it.
 void repeated_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
-                   std::string_view date, const emc::BoundedText<emc::kRowWidth>& claim_value, int repeat_flag_field) {
+                   std::string_view date, const emc::BoundedText<emc::kRowWidth>& claim_value,
+                   emc::FieldRef repeat_flag) {
     if (date.empty()) return;
-    if (date == claim_value.view() && !professional::flag_is_yes(claim, emc::FB0, repeat_flag_field)) return;
+    if (date == claim_value.view() && !professional::flag_is_yes(claim, repeat_flag)) return;
     DTP_2400(x12, qualifier, "D8", date);
 }
 
 // A certification date from GU0, or from GX0 when the GU0 date is empty or zero.
-void certification_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int gu0_field,
-                        int gx0_field, emc::FieldValue& value) {
-    std::string_view date = read_date(claim, emc::GU0, gu0_field, value);
+void certification_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                        emc::FieldRef gu0_field, emc::FieldRef gx0_field, emc::FieldValue& value) {
+    std::string_view date = read_date(claim, gu0_field, value);
     DTP_2400(x12, qualifier, "D8", date);
     if (!date.empty()) return;
-    date = read_date(claim, emc::GX0, gx0_field, value);
+    date = read_date(claim, gx0_field, value);
     DTP_2400(x12, qualifier, "D8", date);
 }
 
@@ -48,8 +49,8 @@ bool is_empty_or_zero_date(std::string_view date) { return date.empty() || date 
 // DTP 472: the service date, or the service period when the to-date differs.
 void service_date(x12out::Output& x12, professional::ClaimState& claim, emc::FieldValue& from, emc::FieldValue& to) {
     const x12out::Guide& mode = x12.guide;
-    claim.field(emc::FA0, 0, 5, from);
-    claim.field(emc::FA0, 0, 6, to);
+    claim.field(emc::fields::fa0::line_from_date, from);
+    claim.field(emc::fields::fa0::line_to_date, to);
     bool period = !to.empty() && to.view() != from.view() && to.view() != "00000000";
     std::string_view date = from.view();
     if (period) {
@@ -66,21 +67,21 @@ void service_date(x12out::Output& x12, professional::ClaimState& claim, emc::Fie
     }
     if (date.empty() || date == claim.claim_level.repeat.service_date_472.view()) return;
     if (mode.is_dental() && !mode.is_4010()) {
-        claim.field(emc::EA0, 0, 62, to);
+        claim.field(emc::fields::ea0::predetermination_code, to);
         if (to.view() == "PB") return;
-        claim.field(emc::FD0, 0, 70, to);
+        claim.field(emc::fields::fd0::treatment_start_date, to);
         if (!is_empty_or_zero_date(to.view())) return;
-        claim.field(emc::FD0, 0, 71, to);
+        claim.field(emc::fields::fd0::treatment_completion_date, to);
         if (!is_empty_or_zero_date(to.view())) return;
     }
     DTP_2400(x12, "472", period ? "RD8" : "D8", date);
 }
 
 // DTP 480 and 481 (4010): the blood gas test date, for each test that has a result.
-void blood_gas_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int result_field,
-                    emc::FieldValue& value) {
-    claim.field(emc::GX0, 0, result_field, value);
-    if (value.slice(0, 3) > "000") field_date(x12, claim, qualifier, emc::GX0, 24, value);
+void blood_gas_date(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                    emc::FieldRef result_field, emc::FieldValue& value) {
+    claim.field(result_field, value);
+    if (value.slice(0, 3) > "000") field_date(x12, claim, qualifier, emc::fields::gx0::blood_gas_test_date, value);
 }
 
 }  // namespace
@@ -97,36 +98,42 @@ void write_line_dates(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value, other;
 
     service_date(x12, claim, value, other);
-    if (!mode.is_4010()) field_date(x12, claim, "471", emc::FB0, 43, value);
-    certification_date(x12, claim, "607", 20, 11, value);
-    certification_date(x12, claim, "463", 19, 10, value);
-    certification_date(x12, claim, "461", 22, 12, value);
-    repeated_date(x12, claim, "304", read_date(claim, emc::FB0, 48, value), claim_values.last_seen_304, 52);
-    field_date(x12, claim, "738", emc::FA0, 41, value);
-    field_date(x12, claim, "739", emc::FA0, 46, value);
-    if (!mode.is_4010()) field_date(x12, claim, "011", emc::FB0, 71, value);
+    if (!mode.is_4010()) field_date(x12, claim, "471", emc::fields::fb0::prescription_date, value);
+    certification_date(x12, claim, "607", emc::fields::gu0::revision_date, emc::fields::gx0::revision_date, value);
+    certification_date(x12, claim, "463", emc::fields::gu0::begin_therapy_date, emc::fields::gx0::begin_therapy_date,
+                       value);
+    certification_date(x12, claim, "461", emc::fields::gu0::last_certification_date,
+                       emc::fields::gx0::last_certification_date, value);
+    repeated_date(x12, claim, "304", read_date(claim, emc::fields::fb0::last_seen_date, value),
+                  claim_values.last_seen_304, emc::fields::fb0::repeat_dtp_304);
+    field_date(x12, claim, "738", emc::fields::fa0::hemoglobin_test_date, value);
+    field_date(x12, claim, "739", emc::fields::fa0::creatinine_test_date, value);
+    if (!mode.is_4010()) field_date(x12, claim, "011", emc::fields::fb0::shipped_date, value);
     if (mode.is_4010()) {
-        field_date(x12, claim, "119", emc::GX0, 19, value);
-        blood_gas_date(x12, claim, "480", 22, value);
-        blood_gas_date(x12, claim, "481", 23, value);
+        field_date(x12, claim, "119", emc::fields::gx0::test_date, value);
+        blood_gas_date(x12, claim, "480", emc::fields::gx0::arterial_blood_gas, value);
+        blood_gas_date(x12, claim, "481", emc::fields::gx0::oxygen_saturation, value);
     }
-    repeated_date(x12, claim, "455", read_date(claim, emc::GC0, 6, value), claim_values.last_xray_455, 53);
+    repeated_date(x12, claim, "455", read_date(claim, emc::fields::gc0::last_xray_date, value),
+                  claim_values.last_xray_455, emc::fields::fb0::repeat_dtp_455);
     if (mode.is_4010()) {
-        repeated_date(x12, claim, "453", read_date(claim, emc::GC0, 12, value), claim_values.acute_manifestation_453,
-                      54);
+        repeated_date(x12, claim, "453", read_date(claim, emc::fields::gc0::acute_manifestation_date, value),
+                      claim_values.acute_manifestation_453, emc::fields::fb0::repeat_dtp_453);
     }
-    std::string_view initial_treatment = read_date(claim, emc::GC0, 5, value);
-    if (initial_treatment.empty()) initial_treatment = read_date(claim, emc::FB0, 70, value);
-    repeated_date(x12, claim, "454", initial_treatment, claim_values.initial_treatment_454, 55);
+    std::string_view initial_treatment = read_date(claim, emc::fields::gc0::initial_treatment_date, value);
+    if (initial_treatment.empty())
+        initial_treatment = read_date(claim, emc::fields::fb0::initial_treatment_date, value);
+    repeated_date(x12, claim, "454", initial_treatment, claim_values.initial_treatment_454,
+                  emc::fields::fb0::repeat_dtp_454);
     if (mode.is_dental()) {
-        if (!mode.is_4010()) field_date(x12, claim, "139", emc::FD0, 69, value);
-        field_date(x12, claim, "441", emc::FD0, 14, value);
-        repeated_date(x12, claim, "452", read_date(claim, emc::FD0, 19, value), claim_values.appliance_placement_452,
-                      56);
-        field_date(x12, claim, "446", emc::FD0, 22, value);
+        if (!mode.is_4010()) field_date(x12, claim, "139", emc::fields::fd0::dtp_139_date, value);
+        field_date(x12, claim, "441", emc::fields::fd0::prior_placement_date, value);
+        repeated_date(x12, claim, "452", read_date(claim, emc::fields::fd0::appliance_placement_date, value),
+                      claim_values.appliance_placement_452, emc::fields::fb0::repeat_dtp_452);
+        field_date(x12, claim, "446", emc::fields::fd0::replacement_date, value);
         if (!mode.is_4010()) {
-            field_date(x12, claim, "196", emc::FD0, 70, value);
-            field_date(x12, claim, "198", emc::FD0, 71, value);
+            field_date(x12, claim, "196", emc::fields::fd0::treatment_start_date, value);
+            field_date(x12, claim, "198", emc::fields::fd0::treatment_completion_date, value);
         }
     }
 }

@@ -18,15 +18,19 @@ void quantity(x12out::Output& x12, std::string_view qualifier, std::string_view 
 
 struct Measurement {
     std::string_view category, code;
-    int type, field, implied_decimals;
+    emc::FieldRef field;
+    int implied_decimals;
     bool only_4010;
 };
 
 constexpr Measurement kMeasurements[] = {
-    {"TR", "R1", emc::FA0, 42, 1, false},  {"TR", "R2", emc::FA0, 83, 1, false},
-    {"OG", "R3", emc::FA0, 45, 0, false},  {"TR", "R4", emc::FA0, 47, 1, false},
-    {"TR", "GRA", emc::GX0, 17, 1, true},  {"TR", "ZO", emc::GX0, 18, 1, true},
-    {"TR", "HT", emc::GU0, 16, 0, false},
+    {"TR", "R1", emc::fields::fa0::hemoglobin, 1, false},
+    {"TR", "R2", emc::fields::fa0::hematocrit, 1, false},
+    {"OG", "R3", emc::fields::fa0::original_dosage, 0, false},
+    {"TR", "R4", emc::fields::fa0::creatinine, 1, false},
+    {"TR", "GRA", emc::fields::gx0::blood_gas_at_rest, 1, true},
+    {"TR", "ZO", emc::fields::gx0::saturation_at_rest, 1, true},
+    {"TR", "HT", emc::fields::gu0::patient_height, 0, false},
 };
 
 }  // namespace
@@ -35,11 +39,11 @@ void QTY_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     emc::FieldValue value;
     if (claim.claim_level.ambulance_row != 0) {
-        claim.field(emc::GA0, 0, 40, value);
+        claim.field(emc::fields::ga0::patient_count, value);
         std::string patients = emc::signed_number_to_decimal(value.view(), 0);
         if (!patients.empty() && patients != "0" && patients != "1") quantity(x12, "PT", patients);
     }
-    claim.field(emc::FB0, 0, 74, value);
+    claim.field(emc::fields::fb0::obstetric_units, value);
     std::string units = emc::signed_number_to_decimal(value.view(), 3);
     if (!units.empty() && units != "0") quantity(x12, "FL", units);
 }
@@ -49,7 +53,7 @@ void MEA_2400(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
     for (const Measurement& row : kMeasurements) {
         if (row.only_4010 && !x12.guide.is_4010()) continue;
-        claim.field(row.type, 0, row.field, value);
+        claim.field(row.field, value);
         std::string result = emc::signed_number_to_decimal(value.view(), row.implied_decimals);
         if (result.empty() || result[0] == '0') continue;
         x12.segment.begin("MEA");
@@ -63,9 +67,9 @@ void MEA_2400(x12out::Output& x12, professional::ClaimState& claim) {
 void CN1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue value;
-    claim.field(emc::FB1, 0, 29, value);
+    claim.field(emc::fields::fb1::line_contract_type, value);
     if (value.empty()) return;
-    segments::CN1(x12, professional::ContractFieldValues(claim, emc::FB1, 29).fields());
+    segments::CN1(x12, professional::ContractFieldValues(claim, emc::fields::fb1::line_contract_type).fields());
 }
 
 }  // namespace lineloops

@@ -16,7 +16,7 @@ void for_each_line_note(professional::ClaimState& claim, std::string_view kind, 
     int visited = 0;
     professional::for_each_child(claim.records, claim.records.cursor(emc::FA0), emc::JA6, [&](int row) {
         if (visited >= limit) return false;
-        claim.field(emc::JA6, row, 5, value);
+        claim.field(emc::fields::ja6::segment_kind, row, value);
         if (value.view() != kind) return true;
         ++visited;
         write(row);
@@ -33,15 +33,15 @@ void PWK_2400(x12out::Output& x12, professional::ClaimState& claim) {
     for_each_line_note(claim, "PWK", x12.guide.is_4010() ? 1 : 11, [&](int row) {
         x12out::SegmentBuffer& seg = x12.segment;
         seg.begin("PWK");
-        claim.field(emc::JA6, row, 6, value);
+        claim.field(emc::fields::ja6::report_type, row, value);
         seg.element(value.view(), 2);
-        claim.field(emc::JA6, row, 7, value);
+        claim.field(emc::fields::ja6::transmission_code, row, value);
         seg.element(value.view(), 2);
         seg.empty_element();
         seg.empty_element();
-        claim.field(emc::JA6, row, 10, control_number);
+        claim.field(emc::fields::ja6::text, row, control_number);
         if (!control_number.empty()) {
-            claim.field(emc::JA6, row, 8, value);
+            claim.field(emc::fields::ja6::id_qualifier, row, value);
             seg.element(value.empty() ? std::string_view("AC") : value.view(), 2);
             seg.element(control_number.view(), 80);
         }
@@ -55,7 +55,7 @@ void K3_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_4010() && x12.guide.is_dental()) return;
     emc::FieldValue text;
     for_each_line_note(claim, "K3", 10, [&](int row) {
-        claim.field(emc::JA6, row, 10, text);
+        claim.field(emc::fields::ja6::text, row, text);
         x12.segment.begin("K3");
         x12.segment.element(text.view(), 80);
         // "K3" and its separator: any text of its own is written.
@@ -68,8 +68,8 @@ void NTE_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental() && !x12.guide.is_4010()) return;
     emc::FieldValue reference, text;
     for_each_line_note(claim, "NTE", x12.guide.is_dental() ? 10 : 1, [&](int row) {
-        claim.field(emc::JA6, row, 9, reference);
-        claim.field(emc::JA6, row, 10, text);
+        claim.field(emc::fields::ja6::note_reference, row, reference);
+        claim.field(emc::fields::ja6::text, row, text);
         x12.segment.begin("NTE");
         x12.segment.element(reference.view(), 3);
         x12.segment.element(text.view(), 80);

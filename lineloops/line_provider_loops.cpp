@@ -97,7 +97,7 @@ bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const segme
     if (entry.last_name.empty()) {
         if (!mode.is_4010()) return false;
         emc::FieldValue place;
-        claim.field(emc::FA0, 0, 7, place);
+        claim.field(emc::fields::fa0::place_of_service, place);
         if (place.view() != "12") return false;
     }
     std::string_view entity_code = "77";
@@ -137,7 +137,7 @@ void REF_2420C(x12out::Output& x12, const segments::ProviderEntry& entry) {
 bool NM1_2420D(x12out::Output& x12, professional::ClaimState& claim, const segments::ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420D");
     if ((x12.guide.is_4010() && x12.guide.is_dental()) || !names_a_person(x12, entry)) return false;
-    if (!professional::flag_is_yes(claim, emc::FB0, 60) &&
+    if (!professional::flag_is_yes(claim, emc::fields::fb0::write_supervising_provider) &&
         !differs_from_claim_record(entry, claim.provider_identities[professional::kSupervisingRecord], x12.guide)) {
         return false;
     }
@@ -152,7 +152,7 @@ void REF_2420D(x12out::Output& x12, const segments::ProviderEntry& entry) {
 bool NM1_2420E(x12out::Output& x12, professional::ClaimState& claim, const segments::ProviderEntry& entry) {
     x12out::Output::trace_label("NM1_2420E");
     if (x12.guide.is_dental() || !names_a_person(x12, entry)) return false;
-    if (!professional::flag_is_yes(claim, emc::FB0, 61) &&
+    if (!professional::flag_is_yes(claim, emc::fields::fb0::write_ordering_provider) &&
         !differs_from_line_rendering(entry, line_rendering_reference(claim), x12.guide)) {
         return false;
     }
@@ -193,8 +193,8 @@ void PER_2420E(x12out::Output& x12, professional::ClaimState& claim) {
         return !(number.size() <= 10 && number.find_first_not_of('0') == std::string_view::npos);
     };
     emc::FieldValue telephone;
-    claim.field(emc::GX0, 0, 30, telephone);
-    if (telephone.empty()) claim.field(emc::GU0, 0, 23, telephone);
+    claim.field(emc::fields::gx0::ordering_provider_telephone, telephone);
+    if (telephone.empty()) claim.field(emc::fields::gu0::ordering_provider_telephone, telephone);
     std::string_view name = claim.line_loops.ordering_contact_name.view();
     if (!usable(telephone.view()) || name.empty()) return;
     segments::ContactSegment contact(x12.segment, name, 60, segments::guide_width(x12.guide, 80, 256));
@@ -206,7 +206,8 @@ bool NM1_2420F(x12out::Output& x12, professional::ClaimState& claim, const segme
     x12out::Output::trace_label("NM1_2420F");
     if (x12.guide.is_dental() || !names_a_person(x12, entry)) return false;
     bool first = entry.role_key == "REFL";
-    if (!professional::flag_is_yes(claim, emc::FB0, first ? 62 : 63)) {
+    if (!professional::flag_is_yes(claim, first ? emc::fields::fb0::write_referring_provider
+                                                : emc::fields::fb0::write_second_referring_provider)) {
         if (x12.guide.is_4010() && !differs_from_line_rendering(entry, line_rendering_reference(claim), x12.guide)) {
             return false;
         }

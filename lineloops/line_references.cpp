@@ -50,21 +50,20 @@ bool write_first_line_reference(x12out::Output& x12, professional::ClaimState& c
 
 // A reference the line writes only when it is not the one the claim wrote, unless forced.
 // The repeat flag is read only when the values are equal.
-void repeated_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type,
-                        int field, const emc::BoundedText<emc::kRowWidth>& claim_value, bool always,
-                        int repeat_flag_field, emc::FieldValue& value) {
-    claim.field(type, 0, field, value);
+void repeated_reference(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
+                        emc::FieldRef field, const emc::BoundedText<emc::kRowWidth>& claim_value, bool always,
+                        emc::FieldRef repeat_flag, emc::FieldValue& value) {
+    claim.field(field, value);
     if (value.empty()) return;
-    if (value.view() == claim_value.view() && !always &&
-        !professional::flag_is_yes(claim, emc::FB0, repeat_flag_field)) {
+    if (value.view() == claim_value.view() && !always && !professional::flag_is_yes(claim, repeat_flag)) {
         return;
     }
     segments::REF_2300(x12, qualifier, value.view());
 }
 
-void amount(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, int type, int field,
+void amount(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier, emc::FieldRef field,
             emc::FieldValue& value) {
-    claim.field(type, 0, field, value);
+    claim.field(field, value);
     segments::AMT_2300(x12, qualifier, emc::signed_number_to_decimal(value.view(), 2));
 }
 
@@ -80,26 +79,28 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
 
     // Payer-assigned provider identifiers: at most two of both kinds, each only when the
     // claim did not carry the same one, unless the line's repeat flag asks for it.
-    auto not_at_claim_level = [&](std::string_view qualifier, int repeat_flag_field) {
-        return [&x12, &claim, qualifier, repeat_flag_field](const SecondaryIdTable::Row& row) {
+    auto not_at_claim_level = [&](std::string_view qualifier, emc::FieldRef repeat_flag) {
+        return [&x12, &claim, qualifier, repeat_flag](const SecondaryIdTable::Row& row) {
             return claim.claim_secondary_ids.find(qualifier, row.identifier.view()) < 0 ||
-                   professional::flag_is_yes(claim, emc::FB0, repeat_flag_field);
+                   professional::flag_is_yes(claim, repeat_flag);
         };
     };
-    int provider_references =
-        write_line_id_rows(x12, claim, "9F", 2, Writer::kWithPayerReference, not_at_claim_level("9F", 57));
+    int provider_references = write_line_id_rows(x12, claim, "9F", 2, Writer::kWithPayerReference,
+                                                 not_at_claim_level("9F", emc::fields::fb0::repeat_ref_9f));
     write_line_id_rows(x12, claim, "G1", 2 - provider_references, Writer::kWithPayerReference,
-                       not_at_claim_level("G1", 58));
+                       not_at_claim_level("G1", emc::fields::fb0::repeat_ref_g1));
 
     write_first_line_reference(x12, claim, "6R");
     emc::FieldValue value;
-    repeated_reference(x12, claim, "EW", emc::FA0, 31, claim_values.mammography_ew, mode.is_4010(), 67, value);
-    repeated_reference(x12, claim, "X4", emc::FA0, 34, claim_values.clia_x4, false, 59, value);
+    repeated_reference(x12, claim, "EW", emc::fields::fa0::mammography_certification, claim_values.mammography_ew,
+                       mode.is_4010(), emc::fields::fb0::repeat_ref_ew, value);
+    repeated_reference(x12, claim, "X4", emc::fields::fa0::clia_number, claim_values.clia_x4, false,
+                       emc::fields::fb0::repeat_ref_x4, value);
     write_first_line_reference(x12, claim, "F4");
     write_first_line_reference(x12, claim, "BT");
     if (mode.is_4010()) {
         write_line_id_rows(x12, claim, "1S", 4, Writer::kPlain, every_row);
-        claim.field(emc::GX0, 0, 14, value);
+        claim.field(emc::fields::gx0::oxygen_flow_rate, value);
         segments::REF_2300(x12, "TP", emc::skip_leading_zeros(value.view()));
         if (line_has_identifiers(claim) && claim.line_secondary_ids.find("OZ", {}) >= 0) {
             write_first_line_reference(x12, claim, "OZ");
@@ -108,13 +109,13 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
         }
     }
 
-    amount(x12, claim, "T", emc::FB0, 72, value);
+    amount(x12, claim, "T", emc::fields::fb0::sales_tax, value);
     if (mode.is_4010()) {
-        claim.field(emc::FC0, 0, 6, value);
+        claim.field(emc::fields::fc0::approved_amount, value);
         segments::AMT_2300(x12, "AAE",
                            value.at(0) == 'Z' ? std::string("Z") : emc::signed_number_to_decimal(value.view(), 2));
     }
-    amount(x12, claim, "F4", emc::FB0, 73, value);
+    amount(x12, claim, "F4", emc::fields::fb0::postage, value);
 }
 
 }  // namespace lineloops

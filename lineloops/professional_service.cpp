@@ -22,7 +22,7 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
         return;
     }
     emc::FieldValue& qualifier = value;
-    claim.field(emc::FA0, 0, 79, qualifier);
+    claim.field(emc::fields::fa0::product_id_qualifier, qualifier);
     std::string_view written_qualifier = qualifier.view();
     if (written_qualifier.empty()) written_qualifier = "HC";
     else if (written_qualifier == "ZZ" && !x12.guide.is_4010())
@@ -33,15 +33,15 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
 
     int modifiers = 0;
     emc::FieldValue& modifier = value;
-    for (int field : {10, 11, 12, 36}) {
-        claim.field(emc::FA0, 0, field, modifier);
+    for (emc::FieldRef field : kProcedureModifiers) {
+        claim.field(field, modifier);
         if (modifier.empty()) break;
         seg.component_separator();
         seg.raw(modifier.view());
         ++modifiers;
     }
     emc::FieldValue& description = value;
-    claim.field(emc::FB0, 0, 68, description);
+    claim.field(emc::fields::fb0::line_description, description);
     if (!description.empty() && !x12.guide.is_4010()) {
         for (int missing = modifiers; missing < 4; ++missing) seg.component_separator();
         seg.component_separator();
@@ -51,9 +51,9 @@ void append_procedure_composite(x12out::Output& x12, professional::ClaimState& c
 }
 
 // "Y" when the field begins with the character, else empty.
-std::string_view indicator(professional::ClaimState& claim, int type, int field, char yes, std::string_view written,
+std::string_view indicator(professional::ClaimState& claim, emc::FieldRef field, char yes, std::string_view written,
                            emc::FieldValue& value) {
-    claim.field(type, 0, field, value);
+    claim.field(field, value);
     return value.at(0) == yes ? written : std::string_view();
 }
 
@@ -75,56 +75,57 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
     const x12out::Guide& mode = x12.guide;
     emc::FieldValue value;
-    claim.field(emc::FA0, 0, 78, value);
-    if (value.empty()) claim.field(emc::FA0, 0, 9, value);
+    claim.field(emc::fields::fa0::procedure_code, value);
+    if (value.empty()) claim.field(emc::fields::fa0::procedure_code_second_choice, value);
     claim.line_loops.procedure_code = value.view();
 
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SV1");
     append_procedure_composite(x12, claim, claim.line_loops.procedure_code.view(), value);
 
-    claim.field(emc::FA0, 0, 87, value);
+    claim.field(emc::fields::fa0::line_charge, value);
     seg.element(emc::signed_number_to_decimal(value.view(), 2));
 
-    claim.field(emc::FA0, 0, 19, value);
+    claim.field(emc::fields::fa0::anesthesia_minutes, value);
     if (!value.empty() && value.view() != "0000") {
         seg.element("MJ");
         seg.element(emc::signed_number_to_decimal(value.view(), 0));
     } else {
-        claim.field(emc::FA0, 0, 80, value);
+        claim.field(emc::fields::fa0::unit_basis, value);
         std::string_view basis = value.view();
         if (basis.empty() || (basis == "F2" && !mode.is_4010())) basis = "UN";
         seg.element(basis);
-        claim.field(emc::FA0, 0, 84, value);
+        claim.field(emc::fields::fa0::units, value);
         seg.element(emc::signed_number_to_decimal(value.view(), 2));
     }
 
-    claim.field(emc::FA0, 0, 7, value);
+    claim.field(emc::fields::fa0::place_of_service, value);
     seg.element(value.view() != claim.claim_level.place_of_service.view() ? value.view() : std::string_view());
-    claim.field(emc::FA0, 0, 8, value);
+    claim.field(emc::fields::fa0::service_type_code, value);
     seg.element(value.view());
     lineloops::append_diagnosis_pointers(x12, claim);              // SV107
     seg.empty_element();                                           // SV108
-    seg.element(indicator(claim, emc::FA0, 20, 'Y', "Y", value));  // SV109 emergency
+    seg.element(indicator(claim, emc::fields::fa0::emergency_indicator, 'Y', "Y", value));  // SV109 emergency
     seg.empty_element();                                           // SV110
-    seg.element(indicator(claim, emc::FB0, 22, 'Y', "Y", value));  // SV111 EPSDT
-    seg.element(indicator(claim, emc::FB0, 23, 'Y', "Y", value));  // SV112 family planning
+    seg.element(indicator(claim, emc::fields::fb0::epsdt_indicator, 'Y', "Y", value));  // SV111 EPSDT
+    seg.element(
+        indicator(claim, emc::fields::fb0::family_planning_indicator, 'Y', "Y", value));  // SV112 family planning
     seg.empty_element();                                           // SV113
     seg.empty_element();                                           // SV114
-    seg.element(indicator(claim, emc::FB0, 21, '0', "0", value));  // SV115 copay status
+    seg.element(indicator(claim, emc::fields::fb0::copay_status, '0', "0", value));  // SV115 copay status
     x12.emit(1, 0);
 }
 
 void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("SV5_2400");
     emc::FieldValue value;
-    claim.field(emc::FB0, 0, 44, value);
+    claim.field(emc::fields::fb0::medical_necessity_days, value);
     std::string days = emc::signed_number_to_decimal(value.view(), 0);
     if (days.empty() || days == "0") return;
 
     // In 4010 mode a zero price is left empty.
-    auto price = [&](int field) {
-        claim.field(emc::FB0, 0, field, value);
+    auto price = [&](emc::FieldRef field) {
+        claim.field(field, value);
         std::string amount = emc::signed_number_to_decimal(value.view(), 2);
         if (x12.guide.is_4010() && segments::begins_with(amount, "0")) amount.clear();
         return amount;
@@ -136,9 +137,9 @@ void SV5_2400(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element(claim.line_loops.procedure_code.view());
     seg.element("DA");
     seg.element(days);
-    seg.element(price(46));
-    seg.element(price(45));
-    claim.field(emc::FB0, 0, 47, value);
+    seg.element(price(emc::fields::fb0::rental_price));
+    seg.element(price(emc::fields::fb0::purchase_price));
+    claim.field(emc::fields::fb0::rental_frequency, value);
     seg.element(value.at(0) == '0' ? std::string_view() : value.view());
     x12.emit(1, 0);
 }
@@ -147,9 +148,9 @@ bool PS1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PS1_2400");
     if (x12.guide.is_dental()) return false;
     emc::FieldValue identifier, charge;
-    claim.field(emc::FB0, 0, 75, identifier);
+    claim.field(emc::fields::fb0::purchased_service_provider_id, identifier);
     if (identifier.empty()) return false;
-    claim.field(emc::FB0, 0, 69, charge);
+    claim.field(emc::fields::fb0::purchased_service_charge, charge);
     x12.segment.begin("PS1");
     x12.segment.element(identifier.view());
     x12.segment.element(emc::signed_number_to_decimal(charge.view(), 2));

@@ -40,24 +40,24 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
     const x12out::Guide& mode = x12.guide;
 
     emc::FieldValue last, first, organisation;
-    claim.field(emc::FB1, 0, 36, last);
-    claim.field(emc::FB1, 0, 37, first);
+    claim.field(emc::fields::fb1::rendering_provider_last_name, last);
+    claim.field(emc::fields::fb1::rendering_provider_first_name, first);
     bool person = !last.empty() && !first.empty();
     std::string_view name = last.view();
     if (!person) {
-        claim.field(emc::FB1, 0, 35, organisation);
+        claim.field(emc::fields::fb1::rendering_provider_organisation, organisation);
         if (!organisation.empty()) name = organisation.view();
     }
     if (name.empty()) return false;
     std::string_view first_name = person ? first.view() : std::string_view();
 
     emc::FieldValue identifier_value, tax_type;
-    claim.field(emc::FA0, 0, 82, identifier_value);
+    claim.field(emc::fields::fa0::rendering_provider_npi, identifier_value);
     std::string_view identifier = identifier_value.view();
     std::string_view qualifier = "XX";
     if (identifier.empty() && mode.is_4010()) {
-        claim.field(emc::FA0, 0, 69, identifier_value);
-        claim.field(emc::FA0, 0, 70, tax_type);
+        claim.field(emc::fields::fa0::rendering_provider_tax_id, identifier_value);
+        claim.field(emc::fields::fa0::rendering_provider_tax_id_type, tax_type);
         identifier = identifier_value.view();
         qualifier = tax_type.at(0) == 'S' ? "34" : "24";
     }
@@ -74,7 +74,7 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
         int entry = line.line_providers.find("RNDL");
         differs = entry >= 0 && has_secondary_identifier(line.line_providers.entry(entry));
     }
-    if (!differs && !professional::flag_is_yes(claim, emc::FA0, 81)) return false;
+    if (!differs && !professional::flag_is_yes(claim, emc::fields::fa0::report_rendering_provider)) return false;
     line.line_rendering_written = true;
 
     x12out::SegmentBuffer& seg = x12.segment;
@@ -82,8 +82,8 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
     seg.element("82");
     if (person) {
         emc::FieldValue middle, suffix;
-        claim.field(emc::FB1, 0, 38, middle);
-        claim.field(emc::FB1, 0, 39, suffix);
+        claim.field(emc::fields::fb1::rendering_provider_middle_name, middle);
+        claim.field(emc::fields::fb1::rendering_provider_suffix, suffix);
         seg.element("1");
         segments::append_person_name_elements(seg, mode, name, first_name, middle.view(), suffix.view());
     } else {
@@ -104,7 +104,7 @@ bool NM1_2420A(x12out::Output& x12, professional::ClaimState& claim, bool emit) 
 void PRV_2420A(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PRV_2420A");
     emc::FieldValue taxonomy;
-    claim.field(emc::FA0, 0, 68, taxonomy);
+    claim.field(emc::fields::fa0::rendering_provider_taxonomy, taxonomy);
     if (taxonomy.empty()) return;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("PRV");

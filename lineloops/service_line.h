@@ -9,6 +9,10 @@
 
 namespace lineloops {
 
+// The procedure modifiers of the current FA0 line in the order SV101 and SV301 take them.
+inline constexpr emc::FieldRef kProcedureModifiers[] = {emc::fields::fa0::modifier_1, emc::fields::fa0::modifier_2,
+                                                        emc::fields::fa0::modifier_3, emc::fields::fa0::modifier_4};
+
 // LX01 the line number (claim.line_number).
 void LX_2400(x12out::Output& x12, professional::ClaimState& claim);
 // The professional service; keeps the line procedure code.

@@ -85,10 +85,10 @@ void write_claim_body(x12out::Output& x12, professional::ClaimState& claim) {
 
     // Other subscribers: every DA0 up to the first one whose field 4 is empty.
     x12.loop = LoopLevel::k2320;
-    claim.field(emc::DA0, emc::ClaimTable::kFirst, 4, value);
+    claim.field(emc::fields::da0::payer_role, emc::ClaimTable::kFirst, value);
     while (!value.empty()) {
         if (value.at(0) == 'I') claimloops::write_other_payer_loops(x12, claim);
-        claim.field(emc::DA0, emc::ClaimTable::kNext, 4, value);
+        claim.field(emc::fields::da0::payer_role, emc::ClaimTable::kNext, value);
     }
 
     // Service lines.
@@ -106,9 +106,9 @@ void write_claim_body(x12out::Output& x12, professional::ClaimState& claim) {
 void record_break_requests(professional::ClaimState& claim) {
     claim.breaks.clear();
     emc::FieldValue new_interchange, new_group, new_group_per_batch, trailer;
-    claim.field(emc::AA0, 0, 41, new_interchange);
-    claim.field(emc::AA0, 0, 42, new_group);
-    claim.field(emc::ZA0, 0, 1, trailer);
+    claim.field(emc::fields::aa0::new_interchange_after_file, new_interchange);
+    claim.field(emc::fields::aa0::new_group_after_file, new_group);
+    claim.field(emc::fields::za0::record_id, trailer);
     if ((new_interchange.at(0) == 'Y' || new_group.at(0) == 'Y') && trailer.at(0) == 'Z') {
         if (new_interchange.at(0) == 'Y') {
             claim.breaks.new_interchange = true;
@@ -116,10 +116,10 @@ void record_break_requests(professional::ClaimState& claim) {
             claim.breaks.new_group = true;
         }
     }
-    claim.field(emc::AA0, 0, 43, new_group_per_batch);
-    claim.field(emc::YA0, 0, 1, trailer);
+    claim.field(emc::fields::aa0::new_group_after_batch, new_group_per_batch);
+    claim.field(emc::fields::ya0::record_id, trailer);
     if (new_group_per_batch.at(0) == 'Y' && trailer.at(0) == 'Y') claim.breaks.new_group = true;
-    claim.field(emc::CA0, 0, 40, trailer);
+    claim.field(emc::fields::ca0::close_transaction_set, trailer);
     if (trailer.at(0) == 'Y') claim.breaks.new_transaction = true;
 }
 

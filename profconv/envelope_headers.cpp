@@ -20,18 +20,18 @@ void EnvelopeHeaders::interchange_header(x12out::InterchangeHeader& header) {
     emc::FieldValue& control_number = values_[6];
     emc::FieldValue& acknowledgment = values_[7];
     emc::FieldValue& usage = values_[8];
-    claim_.field(emc::AA0, 0, 51, authorization);
-    claim_.field(emc::AA0, 0, 52, security);
-    claim_.field(emc::AA0, 0, 35, sender_qualifier);
-    claim_.field(emc::AA0, 0, 53, sender);
-    if (sender.empty()) claim_.field(emc::AA0, 0, 2, sender);
-    claim_.field(emc::AA0, 0, 36, receiver_qualifier);
-    claim_.field(emc::AA0, 0, 49, receiver);
-    if (receiver.empty()) claim_.field(emc::AA0, 0, 39, receiver);
-    if (receiver.empty()) claim_.field(emc::AA0, 0, 17, receiver);
-    claim_.field(emc::AA0, 0, 55, control_number);
-    claim_.field(emc::AA0, 0, 54, acknowledgment);
-    claim_.field(emc::AA0, 0, 21, usage);
+    claim_.field(emc::fields::aa0::authorization_information, authorization);
+    claim_.field(emc::fields::aa0::security_information, security);
+    claim_.field(emc::fields::aa0::sender_id_qualifier, sender_qualifier);
+    claim_.field(emc::fields::aa0::interchange_sender_id, sender);
+    if (sender.empty()) claim_.field(emc::fields::aa0::submitter_id, sender);
+    claim_.field(emc::fields::aa0::receiver_id_qualifier, receiver_qualifier);
+    claim_.field(emc::fields::aa0::interchange_receiver_id, receiver);
+    if (receiver.empty()) claim_.field(emc::fields::aa0::receiver_id_second_choice, receiver);
+    if (receiver.empty()) claim_.field(emc::fields::aa0::receiver_id_last_choice, receiver);
+    claim_.field(emc::fields::aa0::interchange_control_number, control_number);
+    claim_.field(emc::fields::aa0::acknowledgment_requested, acknowledgment);
+    claim_.field(emc::fields::aa0::usage_indicator, usage);
     header = {authorization.view(),  security.view(),           or_zz(sender_qualifier),
               sender.view(),         or_zz(receiver_qualifier), receiver.view(),
               control_number.view(), acknowledgment.view(),     usage.view()};
@@ -41,11 +41,11 @@ void EnvelopeHeaders::group_header(x12out::GroupHeader& header) {
     emc::FieldValue& sender = values_[0];
     emc::FieldValue& receiver = values_[1];
     emc::FieldValue& reference = values_[2];
-    claim_.field(emc::BA0, 0, 33, sender);
-    if (sender.empty()) claim_.field(emc::AA0, 0, 2, sender);
-    claim_.field(emc::BA0, 0, 48, receiver);
-    if (receiver.empty()) claim_.field(emc::AA0, 0, 17, receiver);
-    claim_.field(emc::AA0, 0, 38, reference);
+    claim_.field(emc::fields::ba0::application_sender_code, sender);
+    if (sender.empty()) claim_.field(emc::fields::aa0::submitter_id, sender);
+    claim_.field(emc::fields::ba0::application_receiver_code, receiver);
+    if (receiver.empty()) claim_.field(emc::fields::aa0::receiver_id_last_choice, receiver);
+    claim_.field(emc::fields::aa0::file_reference_number, reference);
     header = {sender.view(), receiver.view(), reference.view()};
 }
 
@@ -53,9 +53,9 @@ void EnvelopeHeaders::transaction_header(x12out::TransactionHeader& header) {
     emc::FieldValue& reference = values_[0];
     emc::FieldValue& date = values_[1];
     emc::FieldValue& time = values_[2];
-    claim_.field(emc::AA0, 0, 38, reference);
-    claim_.field(emc::AA0, 0, 15, date);
-    claim_.field(emc::AA0, 0, 16, time);
+    claim_.field(emc::fields::aa0::file_reference_number, reference);
+    claim_.field(emc::fields::aa0::file_creation_date, date);
+    claim_.field(emc::fields::aa0::file_creation_time, time);
     header = {reference.view(), date.view(), time.view()};
 }
 

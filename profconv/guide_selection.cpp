@@ -15,7 +15,7 @@ void select_guide(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
 
     ClaimFamily family = previous.family();
-    claim.field(emc::BA0, 0, 3, value);
+    claim.field(emc::fields::ba0::batch_type, value);
     if (!value.empty()) {
         family = value.view() == kDentalBatch ? ClaimFamily::kDental : ClaimFamily::kProfessional;
         if (family != previous.family() && x12.loop > x12out::LoopLevel::kInterchangeOpen) {
@@ -23,7 +23,7 @@ void select_guide(x12out::Output& x12, professional::ClaimState& claim) {
         }
     }
 
-    claim.field(emc::AA0, 0, 50, value);
+    claim.field(emc::fields::aa0::x12_version, value);
     std::string_view version = value.view();
     if (!claim.previous_x12_version.empty() && version != claim.previous_x12_version.view()) {
         claim.breaks.new_group = true;
@@ -42,7 +42,7 @@ void select_guide(x12out::Output& x12, professional::ClaimState& claim) {
 
 void batch_control(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue value;
-    claim.field(emc::AA0, 0, 48, value);
+    claim.field(emc::fields::aa0::new_interchange_here, value);
     if (x12.loop > x12out::LoopLevel::kInterchangeOpen && value.at(0) == 'Y') claim.breaks.new_interchange = true;
     // The request acts at most once for each file header.
     claim.records.consume_last_field();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "emc/claim_table.h"
+#include "emc/emc_fields.h"
+#include "emc/field_value.h"
 
 namespace professional {
 
@@ -13,6 +15,11 @@ void for_each_child(const emc::ClaimTable& claim, int parent, int child_type, Vi
          row = claim.next_row_of_type(row)) {
         if (!visit(row)) return;
     }
+}
+
+// Reads a named field of the record of its type in the row (the row given as occurrence).
+inline int read_row_field(emc::ClaimTable& claim, int row, emc::FieldRef field, emc::FieldValue& out) {
+    return claim.get_EMC_field(field.type, row, field.number, out);
 }
 
 }  // namespace professional

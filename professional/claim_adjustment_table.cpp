@@ -13,18 +13,19 @@ void AdjustmentRows::clear() {
     filled_ = 0;
 }
 
-bool AdjustmentRows::add_groups(emc::ClaimTable& claim, int type, int row, int first_field, int last_field) {
+bool AdjustmentRows::add_groups(emc::ClaimTable& claim, int row, emc::FieldRef first_group_code, int groups) {
     emc::FieldValue value;
-    for (int field = first_field; field <= last_field && filled_ < kRows; field += 4) {
-        claim.get_EMC_field(type, row, field, value);
+    for (int group = 0; group < groups && filled_ < kRows; ++group) {
+        emc::FieldRef group_code = first_group_code.shifted(4 * group);
+        read_row_field(claim, row, group_code, value);
         if (value.empty()) break;
         Row& target = rows_[static_cast<size_t>(filled_++)];
         target.group_code = value.view();
-        claim.get_EMC_field(type, row, field + 1, value);
+        read_row_field(claim, row, group_code.shifted(1), value);
         target.reason_code = value.view();
-        claim.get_EMC_field(type, row, field + 2, value);
+        read_row_field(claim, row, group_code.shifted(2), value);
         target.amount = emc::signed_number_to_decimal(value.view(), 2);
-        claim.get_EMC_field(type, row, field + 3, value);
+        read_row_field(claim, row, group_code.shifted(3), value);
         target.quantity = emc::signed_number_to_decimal(value.view(), 3);
     }
     return filled_ < kRows;
@@ -40,7 +41,7 @@ int AdjustmentRows::find(std::string_view group_code, int first_row) const {
 void ClaimAdjustmentTable::build(emc::ClaimTable& claim) {
     clear();
     for_each_child(claim, claim.cursor(emc::DA0), emc::DC1,
-                   [&](int row) { return add_groups(claim, emc::DC1, row, 5, 41); });
+                   [&](int row) { return add_groups(claim, row, emc::fields::dc1::adjustment_1_group_code, 10); });
 }
 
 }  // namespace professional

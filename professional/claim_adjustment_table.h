@@ -7,6 +7,7 @@
 
 #include "emc/bounded_text.h"
 #include "emc/claim_table.h"
+#include "emc/field_ref.h"
 
 namespace professional {
 
@@ -32,7 +33,7 @@ protected:
     // Adds the groups of four fields from first_field on (the last group starting at
     // last_field) of one record, up to the first group without a group code; false once
     // the table is full.
-    bool add_groups(emc::ClaimTable& claim, int type, int row, int first_field, int last_field);
+    bool add_groups(emc::ClaimTable& claim, int row, emc::FieldRef first_group_code, int groups);
 
 private:
     std::array<Row, kRows> rows_{};

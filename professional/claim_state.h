@@ -7,6 +7,7 @@
 #include <array>
 
 #include "emc/claim_table.h"
+#include "emc/emc_fields.h"
 #include "emc/field_value.h"
 #include "emc/provider_identity.h"
 #include "emc/record_spec.h"
@@ -31,10 +32,12 @@ public:
     ClaimState(const ClaimState&) = delete;
     ClaimState& operator=(const ClaimState&) = delete;
 
-    // Reads a field of the current claim (the only way writers read input).
-    int field(int type, int occurrence, int number, emc::FieldValue& out) {
-        return records.get_EMC_field(type, occurrence, number, out);
+    // Reads a field of the current claim (the only way writers read input), named by its
+    // constant in emc::fields::<record>; without an occurrence, occurrence 0.
+    int field(emc::FieldRef ref, int occurrence, emc::FieldValue& out) {
+        return records.get_EMC_field(ref.type, occurrence, ref.number, out);
     }
+    int field(emc::FieldRef ref, emc::FieldValue& out) { return field(ref, 0, out); }
 
     // Under a 5010 guide field values give back the repetition separator as a space; 4010
     // output keeps it.

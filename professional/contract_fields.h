@@ -12,9 +12,9 @@ namespace professional {
 
 class ContractFieldValues {
 public:
-    // Reads fields first_field .. first_field + 5 of the current record of the type.
-    ContractFieldValues(ClaimState& claim, int type, int first_field) {
-        for (size_t i = 0; i < values_.size(); ++i) claim.field(type, 0, first_field + static_cast<int>(i), values_[i]);
+    // Reads the first field and the five after it of the current record of its type.
+    ContractFieldValues(ClaimState& claim, emc::FieldRef first_field) {
+        for (size_t i = 0; i < values_.size(); ++i) claim.field(first_field.shifted(static_cast<int>(i)), values_[i]);
     }
     segments::ContractFields fields() const {
         return {values_[0].view(), values_[1].view(), values_[2].view(),

@@ -14,22 +14,23 @@ void LineAdjudicationTable::build(emc::ClaimTable& claim) {
     emc::FieldValue value;
     for_each_child(claim, claim.cursor(emc::FA0), emc::FC1, [&](int row) {
         Entry& entry = entries_[static_cast<size_t>(filled_++)];
-        auto read = [&](int field) -> std::string_view {
-            claim.get_EMC_field(emc::FC1, row, field, value);
+        auto read = [&](emc::FieldRef field) -> std::string_view {
+            read_row_field(claim, row, field, value);
             return value.view();
         };
-        entry.payer_key = read(5);
-        entry.payer_identifier = read(6);
-        entry.procedure_code = read(7);
-        entry.qualifier = read(8);
+        namespace fc1 = emc::fields::fc1;
+        entry.payer_key = read(fc1::payer_key);
+        entry.payer_identifier = read(fc1::payer_id);
+        entry.procedure_code = read(fc1::procedure_code);
+        entry.qualifier = read(fc1::product_id_qualifier);
         for (int modifier = 0; modifier < 4; ++modifier)
-            entry.modifiers[static_cast<size_t>(modifier)] = read(9 + modifier);
-        entry.paid_amount = emc::signed_number_to_decimal(read(13), 2);
-        entry.paid_units = emc::signed_number_to_decimal(read(14), 3);
-        entry.referenced_line = read(15);
-        entry.adjudication_date = read(16);
-        entry.description = read(17);
-        entry.remaining_liability = emc::signed_number_to_decimal(read(18), 2);
+            entry.modifiers[static_cast<size_t>(modifier)] = read(fc1::modifier_1.shifted(modifier));
+        entry.paid_amount = emc::signed_number_to_decimal(read(fc1::paid_amount), 2);
+        entry.paid_units = emc::signed_number_to_decimal(read(fc1::paid_units), 3);
+        entry.referenced_line = read(fc1::bundled_line_number);
+        entry.adjudication_date = read(fc1::adjudication_date);
+        entry.description = read(fc1::procedure_description);
+        entry.remaining_liability = emc::signed_number_to_decimal(read(fc1::remaining_patient_liability), 2);
         return filled_ < kEntries;
     });
 }
@@ -38,9 +39,9 @@ void LineAdjustmentTable::build(emc::ClaimTable& claim, std::string_view payer_k
     clear();
     emc::FieldValue value;
     for_each_child(claim, claim.cursor(emc::FA0), emc::FC2, [&](int row) {
-        claim.get_EMC_field(emc::FC2, row, 5, value);
+        read_row_field(claim, row, emc::fields::fc2::payer_key, value);
         if (value.view() != payer_key) return true;
-        return add_groups(claim, emc::FC2, row, 7, 43);
+        return add_groups(claim, row, emc::fields::fc2::adjustment_1_group_code, 10);
     });
 }
 

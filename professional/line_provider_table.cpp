@@ -10,14 +10,14 @@ void build_line_provider_entry(emc::ClaimTable& claim, int jal_row, bool mode_40
     emc::FieldValue value;
     read_provider_fields(claim, jal_row, kLineProviderLayout, entry);
     emc::FieldValue link;
-    claim.get_EMC_field(emc::JAL, jal_row, 2, link);
+    read_row_field(claim, jal_row, emc::fields::jal::jam_link, link);
 
     // The identifiers of one provider are consecutive JAM records of the line; identifiers
     // beyond the thirty slots are not kept.
     std::array<segments::ProviderEntry::Identifier, segments::ProviderEntry::kIdentifierSlots> triples;
     size_t count = 0;
     for_each_child(claim, claim.parent_row(jal_row), emc::JAM, [&](int jam) {
-        claim.get_EMC_field(emc::JAM, jam, 2, value);
+        read_row_field(claim, jam, emc::fields::jam::jal_link, value);
         if (value.view() != link.view()) return count == 0;
         read_provider_identifier(claim, jam, kLineProviderLayout, triples[count++]);
         return count < triples.size();

@@ -13,10 +13,11 @@ void PayerAmountTable::build(emc::ClaimTable& claim, bool zero_flag) {
     emc::FieldValue qualifier;
     emc::FieldValue amount;
     for_each_child(claim, claim.cursor(emc::DA0), emc::DC2, [&](int row) {
-        for (int field = 5; field <= 43 && filled < kRows; field += 2) {
-            claim.get_EMC_field(emc::DC2, row, field, qualifier);
+        for (int pair = 0; pair < 20 && filled < kRows; ++pair) {
+            emc::FieldRef qualifier_field = emc::fields::dc2::amount_1_qualifier.shifted(2 * pair);
+            read_row_field(claim, row, qualifier_field, qualifier);
             if (qualifier.empty()) break;
-            claim.get_EMC_field(emc::DC2, row, field + 1, amount);
+            read_row_field(claim, row, qualifier_field.shifted(1), amount);
             Row& target = rows_[static_cast<size_t>(filled++)];
             target.qualifier = qualifier.view();
             std::string decimal = emc::signed_number_to_decimal(amount.view(), 2);

@@ -2,6 +2,7 @@
 #include "professional/provider_table.h"
 
 #include "emc/field_value.h"
+#include "professional/child_records.h"
 #include "x12out/code_lists.h"
 
 namespace professional {
@@ -45,34 +46,34 @@ void choose_provider_identifiers(segments::ProviderEntry& entry,
 
 void read_provider_fields(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout, ProviderEntry& entry) {
     emc::FieldValue value;
-    auto read = [&](int field) -> std::string_view {
-        claim.get_EMC_field(layout.provider_type, row, field, value);
+    auto read = [&](emc::FieldRef field) -> std::string_view {
+        read_row_field(claim, row, field, value);
         return value.view();
     };
     entry.role_key = read(layout.role_key);
-    int field = layout.entity_code;
-    entry.entity_code = read(field++);
-    entry.entity_type = read(field++);
-    entry.last_name = read(field++);
-    entry.first_name = read(field++);
-    entry.middle_name = read(field++);
-    entry.suffix = read(field++);
-    entry.address_1 = read(field++);
-    entry.address_2 = read(field++);
-    entry.city = read(field++);
-    entry.state = read(field++);
-    entry.postal_code = read(field++);
-    entry.country = read(field);
+    emc::FieldRef field = layout.entity_code;
+    entry.entity_code = read(field);
+    entry.entity_type = read(field.shifted(1));
+    entry.last_name = read(field.shifted(2));
+    entry.first_name = read(field.shifted(3));
+    entry.middle_name = read(field.shifted(4));
+    entry.suffix = read(field.shifted(5));
+    entry.address_1 = read(field.shifted(6));
+    entry.address_2 = read(field.shifted(7));
+    entry.city = read(field.shifted(8));
+    entry.state = read(field.shifted(9));
+    entry.postal_code = read(field.shifted(10));
+    entry.country = read(field.shifted(11));
 }
 
 void read_provider_identifier(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout,
                               ProviderEntry::Identifier& identifier) {
     emc::FieldValue value;
-    claim.get_EMC_field(layout.identifier_type, row, layout.identifier, value);
+    read_row_field(claim, row, layout.identifier, value);
     identifier.identifier = value.view();
-    claim.get_EMC_field(layout.identifier_type, row, layout.identifier + 1, value);
+    read_row_field(claim, row, layout.identifier.shifted(1), value);
     identifier.qualifier = value.view();
-    claim.get_EMC_field(layout.identifier_type, row, layout.identifier + 2, value);
+    read_row_field(claim, row, layout.identifier.shifted(2), value);
     identifier.additional_text = value.view();
 }
 
@@ -86,13 +87,13 @@ void ProviderTable::build(emc::ClaimTable& claim, bool mode_4010) {
          eal = claim.next_row_of_type(eal)) {
         segments::ProviderEntry& entry = *next_entry();
         read_provider_fields(claim, eal, kClaimProviderLayout, entry);
-        claim.get_EMC_field(emc::EAL, eal, 2, link);
+        read_row_field(claim, eal, emc::fields::eal::eam_link, link);
 
         // Identifiers linked to this provider are consecutive EAM records.
         size_t count = 0;
         for (int eam = claim.first_row(emc::EAM); eam != 0 && count < triples.size();
              eam = claim.next_row_of_type(eam)) {
-            claim.get_EMC_field(emc::EAM, eam, 2, value);
+            read_row_field(claim, eam, emc::fields::eam::eal_link, value);
             if (value.view() != link.view()) {
                 if (count > 0) break;
                 continue;

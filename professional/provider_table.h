@@ -7,6 +7,7 @@
 
 #include "emc/bounded_text.h"
 #include "emc/claim_table.h"
+#include "emc/emc_fields.h"
 #include "segments/provider_entry.h"
 
 namespace professional {
@@ -48,14 +49,14 @@ public:
 // middle name, suffix, address lines 1 and 2, city, state, postal code, country); the
 // qualifier and the additional text follow the identifier field. Field 2 links both.
 struct ProviderRecordLayout {
-    int provider_type;
-    int role_key;
-    int entity_code;
-    int identifier_type;
-    int identifier;
+    emc::FieldRef role_key;     // of the provider record
+    emc::FieldRef entity_code;  // of the provider record
+    emc::FieldRef identifier;   // of the identifier record
 };
-inline constexpr ProviderRecordLayout kClaimProviderLayout{emc::EAL, 4, 8, emc::EAM, 6};
-inline constexpr ProviderRecordLayout kLineProviderLayout{emc::JAL, 5, 9, emc::JAM, 7};
+inline constexpr ProviderRecordLayout kClaimProviderLayout{emc::fields::eal::role_key, emc::fields::eal::entity_code,
+                                                           emc::fields::eam::identifier};
+inline constexpr ProviderRecordLayout kLineProviderLayout{emc::fields::jal::role_key, emc::fields::jal::entity_code,
+                                                          emc::fields::jam::identifier};
 
 // Reads the role key, entity codes, names and address of the provider record in the row.
 void read_provider_fields(emc::ClaimTable& claim, int row, const ProviderRecordLayout& layout, ProviderEntry& entry);

@@ -13,10 +13,10 @@ void restore_cursor(emc::ClaimTable& claim, int type, int row) {
     }
 }
 
-int find_first_nonblank(professional::ClaimState& claim, int type, int field, emc::FieldValue& out) {
+int find_first_nonblank(professional::ClaimState& claim, emc::FieldRef field, emc::FieldValue& out) {
     int kept_payer = claim.records.cursor(emc::DA0);
     int kept_line = claim.records.cursor(emc::FA0);
-    int row = claim.records.first_nonblank_field(type, emc::ClaimTable::kFirst, field, out);
+    int row = claim.records.first_nonblank_field(field.type, emc::ClaimTable::kFirst, field.number, out);
     restore_cursor(claim.records, emc::DA0, kept_payer);
     restore_cursor(claim.records, emc::FA0, kept_line);
     return row;

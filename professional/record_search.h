@@ -10,8 +10,8 @@ namespace professional {
 // Puts a type's cursor back on a row taken from ClaimTable::cursor, including "no row".
 void restore_cursor(emc::ClaimTable& claim, int type, int row);
 
-// The first record of the type whose field begins with a non-blank character: its row
+// The first record of the field's type whose field begins with a non-blank character: its row
 // (0 when none) and the field value in out. The DA0 and FA0 cursors are kept.
-int find_first_nonblank(professional::ClaimState& claim, int type, int field, emc::FieldValue& out);
+int find_first_nonblank(professional::ClaimState& claim, emc::FieldRef field, emc::FieldValue& out);
 
 }  // namespace professional

@@ -28,22 +28,28 @@ template <typename Visit>
 void for_each_rendering_identifier(professional::ClaimState& claim, Visit visit) {
     struct Source {
         RenderingIdentifierStep step;
-        int identifier_type, identifier_field, qualifier_type, qualifier_field;
+        emc::FieldRef identifier, qualifier;
         std::string_view default_qualifier;
     };
     static constexpr Source kSources[] = {
-        {RenderingIdentifierStep::kLineIdentifier, emc::FA0, 23, emc::FA0, 72, "G2"},
-        {RenderingIdentifierStep::kSecondIdentifier, emc::FA0, 85, emc::FA0, 86, ""},
-        {RenderingIdentifierStep::kTaxIdentifier, emc::FA0, 69, emc::FA0, 70, ""},
-        {RenderingIdentifierStep::kPayerIdentifier, emc::FB1, 17, emc::FB1, 26, "1G"},
-        {RenderingIdentifierStep::kThirdIdentifier, emc::FA0, 74, emc::FA0, 75, ""},
-        {RenderingIdentifierStep::kFourthIdentifier, emc::FA0, 76, emc::FA0, 77, ""},
+        {RenderingIdentifierStep::kLineIdentifier, emc::fields::fa0::rendering_provider_id,
+         emc::fields::fa0::rendering_provider_id_qualifier, "G2"},
+        {RenderingIdentifierStep::kSecondIdentifier, emc::fields::fa0::rendering_provider_id_2,
+         emc::fields::fa0::rendering_provider_id_2_qualifier, ""},
+        {RenderingIdentifierStep::kTaxIdentifier, emc::fields::fa0::rendering_provider_tax_id,
+         emc::fields::fa0::rendering_provider_tax_id_type, ""},
+        {RenderingIdentifierStep::kPayerIdentifier, emc::fields::fb1::rendering_provider_payer_id,
+         emc::fields::fb1::rendering_provider_payer_id_qualifier, "1G"},
+        {RenderingIdentifierStep::kThirdIdentifier, emc::fields::fa0::rendering_provider_id_3,
+         emc::fields::fa0::rendering_provider_id_3_qualifier, ""},
+        {RenderingIdentifierStep::kFourthIdentifier, emc::fields::fa0::rendering_provider_id_4,
+         emc::fields::fa0::rendering_provider_id_4_qualifier, ""},
     };
     emc::FieldValue identifier, qualifier;
     for (const Source& source : kSources) {
-        claim.field(source.identifier_type, 0, source.identifier_field, identifier);
+        claim.field(source.identifier, identifier);
         if (identifier.empty()) continue;
-        claim.field(source.qualifier_type, 0, source.qualifier_field, qualifier);
+        claim.field(source.qualifier, qualifier);
         std::string_view written_qualifier = qualifier.view();
         if (source.step == RenderingIdentifierStep::kTaxIdentifier) {
             written_qualifier = qualifier.at(0) == 'S' ? "SY" : "EI";

@@ -10,26 +10,31 @@ void SecondaryIdTable::clear() {
     for (Row& row : rows_) row = Row{};
 }
 
-void SecondaryIdTable::build_claim_level(emc::ClaimTable& claim) { build(claim, emc::DA0, emc::DAM, 6, true); }
+void SecondaryIdTable::build_claim_level(emc::ClaimTable& claim) {
+    build(claim, emc::DA0, emc::fields::dam::identifier, true);
+}
 
-void SecondaryIdTable::build_line_level(emc::ClaimTable& claim) { build(claim, emc::FA0, emc::JAN, 7, false); }
+void SecondaryIdTable::build_line_level(emc::ClaimTable& claim) {
+    build(claim, emc::FA0, emc::fields::jan::identifier, false);
+}
 
-void SecondaryIdTable::build(emc::ClaimTable& claim, int parent_type, int child_type, int first_field,
+void SecondaryIdTable::build(emc::ClaimTable& claim, int parent_type, emc::FieldRef identifier,
                              bool default_qualifier) {
     clear();
     int parent = claim.cursor(parent_type);
     emc::FieldValue value;
     int filled = 0;
-    for_each_child(claim, parent, child_type, [&](int row) {
+    // The identifier, its qualifier and the additional text are consecutive fields.
+    for_each_child(claim, parent, identifier.type, [&](int row) {
         Row& target = rows_[static_cast<size_t>(filled++)];
-        claim.get_EMC_field(child_type, row, first_field, value);
+        read_row_field(claim, row, identifier, value);
         target.identifier = value.view();
-        claim.get_EMC_field(child_type, row, first_field + 1, value);
+        read_row_field(claim, row, identifier.shifted(1), value);
         target.qualifier = value.view();
-        claim.get_EMC_field(child_type, row, first_field + 2, value);
+        read_row_field(claim, row, identifier.shifted(2), value);
         target.additional_text = value.view();
         if (default_qualifier && !target.identifier.empty() && target.qualifier.empty()) {
-            claim.get_EMC_field(emc::EA0, emc::ClaimTable::kCurrent, 24, value);
+            read_row_field(claim, emc::ClaimTable::kCurrent, emc::fields::ea0::referring_provider_id, value);
             target.qualifier = value.empty() ? "G1" : "9F";
         }
         return filled < kRows;

@@ -7,6 +7,7 @@
 
 #include "emc/bounded_text.h"
 #include "emc/claim_table.h"
+#include "emc/field_ref.h"
 
 namespace professional {
 
@@ -33,7 +34,7 @@ public:
     void clear();
 
 private:
-    void build(emc::ClaimTable& claim, int parent_type, int child_type, int first_field, bool default_qualifier);
+    void build(emc::ClaimTable& claim, int parent_type, emc::FieldRef identifier, bool default_qualifier);
 
     std::array<Row, kRows> rows_{};
 };

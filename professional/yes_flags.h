@@ -9,17 +9,17 @@ namespace professional {
 
 // True when the field of the current record of the type (for a line child record, the
 // current line's) holds exactly "Y".
-inline bool flag_is_yes(professional::ClaimState& claim, int type, int field) {
+inline bool flag_is_yes(professional::ClaimState& claim, emc::FieldRef field) {
     emc::FieldValue value;
-    claim.field(type, 0, field, value);
+    claim.field(field, value);
     return value.view() == "Y";
 }
 
 // True when the field's first character is "Y", whatever follows (the claim's suppression
 // flags are read this way).
-inline bool flag_begins_with_yes(professional::ClaimState& claim, int type, int field) {
+inline bool flag_begins_with_yes(professional::ClaimState& claim, emc::FieldRef field) {
     emc::FieldValue value;
-    claim.field(type, 0, field, value);
+    claim.field(field, value);
     return value.at(0) == 'Y';
 }
 

@@ -36,7 +36,7 @@ std::string diagnosis_layout(bool dental, bool mode_4010,
     size_t count = claimloops::diagnosis_fields(mode, segments::diagnosis_qualifiers(code_list), fields);
     std::string layout;
     for (size_t i = 0; i < count; ++i) {
-        layout += std::to_string(fields[i].ea0_field) + ":" + std::string(fields[i].qualifier) + " ";
+        layout += std::to_string(fields[i].field.number) + ":" + std::string(fields[i].qualifier) + " ";
     }
     return layout;
 }

@@ -15,9 +15,9 @@ TEST(ClaimState, BlanksTheRunsDelimitersInInput) {
     claim_test::TransDatInput input(claim_test::trans_dat("AA0\nBA0\nCA0 | 2=\"A|B:C!D*E\" | 4=\"F~G>H^I\"\n"));
     ASSERT_TRUE(context.records.load_next_claim(input.source()));
     emc::FieldValue value;
-    context.field(emc::CA0, emc::ClaimTable::kFirst, 2, value);
+    context.field(emc::FieldRef{emc::CA0, 2}, emc::ClaimTable::kFirst, value);
     EXPECT_EQ(value.view(), "A B C D*E");  // only this run's delimiters are blanked
-    context.field(emc::CA0, emc::ClaimTable::kFirst, 4, value);
+    context.field(emc::FieldRef{emc::CA0, 4}, emc::ClaimTable::kFirst, value);
     EXPECT_EQ(value.view(), "F~G>H^I");
 }
 
@@ -37,7 +37,7 @@ TEST(ClaimState, RepetitionSeparatorReachesOnly4010Values) {
         x12.guide = x12out::Guide(x12out::ClaimFamily::kProfessional,
                                   c.mode_4010 ? x12out::X12Release::k4010 : x12out::X12Release::k5010, "", "");
         context.apply_guide(x12);
-        context.field(emc::CA0, emc::ClaimTable::kFirst, 2, value);
+        context.field(emc::FieldRef{emc::CA0, 2}, emc::ClaimTable::kFirst, value);
         EXPECT_EQ(value.view(), c.value) << c.mode_4010;
     }
 }
