@@ -8,7 +8,7 @@
 #include "professional/record_search.h"
 #include "segments/date_segments.h"
 #include "segments/field_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace claimloops {
 
@@ -143,7 +143,7 @@ bool DTP_2300(x12out::Output& x12, professional::ClaimState& claim, std::string_
     if (x12.guide.is_dental()) {
         std::string_view dental_qualifiers =
             x12.guide.is_4010() ? "|439|452|472|573|441|446|435|096|" : "|439|452|472|573|441|446|";
-        if (!x12out::list_has_code(dental_qualifiers, qualifier)) return false;
+        if (!segments::list_has_code(dental_qualifiers, qualifier)) return false;
     }
     if (std::optional<emc::FieldRef> flag_field = suppression_flag_field(qualifier)) {
         emc::FieldValue flag;

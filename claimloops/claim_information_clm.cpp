@@ -2,7 +2,7 @@
 #include "claimloops/claim_information.h"
 #include "emc/field_value.h"
 #include "segments/field_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace claimloops {
 
@@ -118,7 +118,7 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     // A special program code the guide does not know goes to REF "P4" instead.
     claim.field(emc::fields::ea0::special_program_code, value);
     claim.claim_level.special_program_flag = false;
-    if (x12out::list_has_code(special_program_codes(mode), value.view())) {
+    if (segments::list_has_code(special_program_codes(mode), value.view())) {
         seg.element(value.view());
     } else {
         seg.empty_element();

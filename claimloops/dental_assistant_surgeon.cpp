@@ -7,7 +7,7 @@
 #include "segments/field_tests.h"
 #include "segments/provider_name_segments.h"
 #include "segments/provider_references.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace claimloops {
 

@@ -5,7 +5,7 @@
 #include "emc/field_value.h"
 #include "segments/adjustment_segments.h"
 #include "segments/field_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace claimloops {
 
@@ -49,7 +49,7 @@ void SBR_2320(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::da0::payer_sequence, sequence);
     claim.field(emc::fields::da0::patient_relationship, relationship_field);
     emc::BoundedText<emc::kRowWidth> relationship(relationship_field.view());
-    x12out::normalize_relationship_code(relationship, mode.is_dental(), mode.is_4010());
+    segments::normalize_relationship_code(relationship, mode.is_dental(), mode.is_4010());
     claim.field(emc::fields::da0::group_number, group_number);
     claim.field(emc::fields::da0::group_name, group_name);
     if (segments::is_blank(group_name.view())) {

@@ -4,7 +4,7 @@
 #include "emc/field_value.h"
 #include "segments/hierarchy_segment.h"
 #include "segments/text_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace claimloops {
 
@@ -17,7 +17,7 @@ void HL_2000C(x12out::Output& x12, professional::ClaimState& claim) {
 void PAT_2000C(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PAT_2000C");
     if (claim.claim_level.subscriber.patient_is_subscriber) return;
-    std::string relationship = x12out::normalize_relationship_code(
+    std::string relationship = segments::normalize_relationship_code(
         claim.claim_level.subscriber.relationship_code.view(), x12.guide.is_dental(), x12.guide.is_4010());
     emc::FieldValue value;
     x12out::SegmentBuffer& seg = x12.segment;

@@ -8,7 +8,7 @@
 #include "segments/field_tests.h"
 #include "segments/provider_name_segments.h"
 #include "segments/provider_references.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace claimloops {
 
@@ -16,7 +16,7 @@ namespace {
 // NM101 of a 4010 facility without entity code, from the claim's place of service.
 std::string_view facility_code_for_place(std::string_view place_of_service) {
     if (place_of_service == "81") return "LI";
-    if (x12out::list_has_code("|11|12|41|42|99|", place_of_service)) return "77";
+    if (segments::list_has_code("|11|12|41|42|99|", place_of_service)) return "77";
     return "FA";
 }
 }  // namespace

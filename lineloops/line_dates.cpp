@@ -4,7 +4,7 @@
 #include "lineloops/service_line.h"
 #include "professional/yes_flags.h"
 #include "segments/date_segments.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace lineloops {
 
@@ -88,7 +88,7 @@ void blood_gas_date(x12out::Output& x12, professional::ClaimState& claim, std::s
 
 bool DTP_2400(x12out::Output& x12, std::string_view qualifier, std::string_view format, std::string_view& date) {
     x12out::Output::trace_label("DTP_2400");
-    if (x12.guide.is_dental() && !x12out::list_has_code(kDentalLineDates, qualifier)) return false;
+    if (x12.guide.is_dental() && !segments::list_has_code(kDentalLineDates, qualifier)) return false;
     return segments::DTP(x12, qualifier, format, date);
 }
 

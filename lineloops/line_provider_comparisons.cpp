@@ -1,7 +1,7 @@
 // The comparisons of line provider entries with claim-level and line-level providers.
 #include "lineloops/line_provider_comparisons.h"
 
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace lineloops {
 

@@ -10,7 +10,7 @@
 #include "segments/field_tests.h"
 #include "segments/provider_name_segments.h"
 #include "segments/provider_references.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace lineloops {
 
@@ -105,7 +105,7 @@ bool NM1_2420C(x12out::Output& x12, professional::ClaimState& claim, const segme
         std::string_view place = claim.claim_level.place_of_service.view();
         if (!entry.entity_code.empty()) entity_code = entry.entity_code.view();
         else if (place == "81") entity_code = "LI";
-        else if (x12out::list_has_code("|11|12|41|42|99|", place)) entity_code = "77";
+        else if (segments::list_has_code("|11|12|41|42|99|", place)) entity_code = "77";
         else entity_code = "FA";
     }
     x12out::SegmentBuffer& seg = x12.segment;

@@ -3,7 +3,7 @@
 
 #include "emc/field_value.h"
 #include "professional/child_records.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace professional {
 
@@ -39,7 +39,7 @@ void choose_provider_identifiers(segments::ProviderEntry& entry,
         if (triple.identifier.empty()) continue;
         if (triple.qualifier == "24") triple.qualifier = "EI";
         if (triple.qualifier == "34") triple.qualifier = "SY";
-        if (!mode_4010 && !x12out::secondary_id_qualifier_test(triple.qualifier, kSecondaryQualifiers5010)) continue;
+        if (!mode_4010 && !segments::secondary_id_qualifier_test(triple.qualifier, kSecondaryQualifiers5010)) continue;
         entry.secondaries[slot++] = triple;
     }
 }

@@ -2,14 +2,14 @@
 #include "professional/rendering_identifiers.h"
 
 #include "segments/text_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace professional {
 
 bool rendering_qualifier_accepted(const x12out::Guide& mode, emc::BoundedText<3>& qualifier) {
     if (qualifier.empty() || segments::is_primary_qualifier(qualifier.view())) return false;
     if (mode.is_4010()) return true;
-    return x12out::secondary_id_qualifier_test(qualifier, "|0B|1G|G2|LU|");
+    return segments::secondary_id_qualifier_test(qualifier, "|0B|1G|G2|LU|");
 }
 
 }  // namespace professional

@@ -4,7 +4,7 @@
 #include "emc/text_helpers.h"
 #include "segments/identity_records.h"
 #include "segments/text_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace segments {
 
@@ -15,8 +15,8 @@ void write_provider_references(x12out::Output& x12, const ProviderEntry& entry, 
         if (written >= rules.limit || slot.identifier.empty()) return;
         x12out::Output::trace_label(rules.trace_label);
         std::string_view qualifier = slot.qualifier.empty() ? rules.default_qualifier : slot.qualifier.view();
-        if (is_primary_qualifier(qualifier) || x12out::list_has_code(rules.skipped, qualifier) ||
-            x12out::list_has_code(rules.also_skipped, qualifier)) {
+        if (is_primary_qualifier(qualifier) || segments::list_has_code(rules.skipped, qualifier) ||
+            segments::list_has_code(rules.also_skipped, qualifier)) {
             continue;
         }
         std::string_view identifier = emc::cut_and_trim(slot.identifier.view(), rules.width);

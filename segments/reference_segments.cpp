@@ -2,7 +2,7 @@
 #include "segments/reference_segments.h"
 
 #include "segments/field_tests.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace segments {
 
@@ -14,7 +14,7 @@ constexpr std::string_view kDentalAmountQualifiers = "|F5|MA|D|AAE|B6|F2|AU|D8|T
 bool REF_2300(x12out::Output& x12, std::string_view qualifier, std::string_view value, const char* trace_label) {
     x12out::Output::trace_label(trace_label);
     if (value == "0") return false;
-    if (x12.guide.is_dental() && !x12out::list_has_code(kDentalReferenceQualifiers, qualifier)) return false;
+    if (x12.guide.is_dental() && !segments::list_has_code(kDentalReferenceQualifiers, qualifier)) return false;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("REF");
     seg.element(qualifier);
@@ -44,7 +44,7 @@ bool AMT_2300(x12out::Output& x12, std::string_view qualifier, std::string_view 
     x12out::Output::trace_label("AMT_2300");
     if (amount == "0") return false;
     if (begins_with(amount, "Z")) amount = "0";
-    if (x12.guide.is_dental() && !x12out::list_has_code(kDentalAmountQualifiers, qualifier)) return false;
+    if (x12.guide.is_dental() && !segments::list_has_code(kDentalAmountQualifiers, qualifier)) return false;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("AMT");
     seg.element(qualifier);

@@ -1,9 +1,9 @@
 // Relationship code normalisation and qualifier list tests.
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 #include "emc/text_helpers.h"
 
-namespace x12out {
+namespace segments {
 
 bool list_has_code(std::string_view list, std::string_view code) {
     if (code.empty()) return false;
@@ -33,4 +33,4 @@ std::string_view secondary_id_qualifier_test_value(std::string_view qualifier) {
     return qualifier;
 }
 
-}  // namespace x12out
+}  // namespace segments

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "emc/bounded_text.h"
-#include "x12out/code_lists.h"
+#include "segments/code_lists.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ TEST(NormalizeRelationshipCode, ByDentalAnd4010Mode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + (c.dental ? " dental" : "") + (c.mode_4010 ? " 4010" : " 5010"));
-        EXPECT_EQ(x12out::normalize_relationship_code(c.code, c.dental, c.mode_4010), c.expected);
+        EXPECT_EQ(segments::normalize_relationship_code(c.code, c.dental, c.mode_4010), c.expected);
         emc::BoundedText<3> in_place(c.code);
-        x12out::normalize_relationship_code(in_place, c.dental, c.mode_4010);
+        segments::normalize_relationship_code(in_place, c.dental, c.mode_4010);
         EXPECT_EQ(in_place.view(), c.expected);
     }
 }
@@ -43,7 +43,7 @@ TEST(ListHasCode, MatchesWholeCodesOnly) {
         {"EI", true}, {"SY", true}, {"PXC", true}, {"I", false},  {"E", false}, {"PX", false},
         {"XC", false}, {"EI|SY", false}, {"|EI|", false}, {"|", false}, {"", false}, {"ei", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(x12out::list_has_code(list, c.code), c.found) << c.code;
+    for (const Case& c : cases) EXPECT_EQ(segments::list_has_code(list, c.code), c.found) << c.code;
 }
 
 TEST(SecondaryIdQualifierTest, TrimsMapsLegacyQualifiersAndTestsTheList) {
@@ -63,7 +63,7 @@ TEST(SecondaryIdQualifierTest, TrimsMapsLegacyQualifiersAndTestsTheList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qualifier);
         emc::BoundedText<8> qualifier(c.qualifier);
-        EXPECT_EQ(x12out::secondary_id_qualifier_test(qualifier, c.list), c.in_list);
+        EXPECT_EQ(segments::secondary_id_qualifier_test(qualifier, c.list), c.in_list);
         EXPECT_EQ(qualifier.view(), c.after);
     }
 }

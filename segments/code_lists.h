@@ -7,7 +7,7 @@
 
 #include "emc/bounded_text.h"
 
-namespace x12out {
+namespace segments {
 
 // True when code is one of the codes of a list written as "|EI|SY|ZZ|": whole codes
 // only, so that a part of a code or of the list text never matches.
@@ -36,4 +36,4 @@ bool secondary_id_qualifier_test(emc::BoundedText<N>& qualifier, std::string_vie
     return list_has_code(list, qualifier.view());
 }
 
-}  // namespace x12out
+}  // namespace segments
