@@ -12,19 +12,16 @@
 #include "emc/claim_limits.h"
 #include "emc/field_value.h"
 #include "emc/line_source.h"
+#include "emc/occurrence_codes.h"
 #include "emc/record_spec.h"
 #include "emc/record_types.h"
 
 namespace emc {
 
-class ClaimTable {
+// Occurrence codes of field access (emc::OccurrenceCodes); any other value names a row
+// directly.
+class ClaimTable : public OccurrenceCodes {
 public:
-    // Occurrence codes of field access; any other value names a row directly.
-    static constexpr int kCurrent = 0;
-    static constexpr int kPrevious = -1;
-    static constexpr int kNext = -2;
-    static constexpr int kFirst = -3;
-    static constexpr int kLast = -4;
 
     // Allocates the row store (FatalError 32 when that fails). The specification must
     // outlive the table.

@@ -2,33 +2,13 @@
 // bytes 1-3 record ID, 4-5 field number, 7-9 start, 10-12 length, 13 type code.
 #include "emc/record_spec.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <optional>
-
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
+#include "emc/spec_file.h"
 
 namespace emc {
 
 namespace {
-
-// A number written in a fixed column range, padded with blanks on either side.
-// An all-blank range reads as 0 when blank_is_zero is set; anything else is malformed.
-std::optional<unsigned> read_padded_number(std::string_view columns, bool blank_is_zero) {
-    size_t first = columns.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return blank_is_zero ? std::optional<unsigned>(0) : std::nullopt;
-    }
-    size_t last = columns.find_last_not_of(' ');
-    unsigned value = 0;
-    for (size_t i = first; i <= last; ++i) {
-        char c = columns[i];
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    return value;
-}
 
 void parse_line(RecordSpec& spec, std::string_view line, unsigned line_number) {
     std::string id(line.substr(0, 3));
@@ -70,18 +50,11 @@ std::string RecordSpec::file_name(const std::string& version) {
 
 RecordSpec RecordSpec::load(const std::string& version, const std::string& directory) {
     std::string path = directory.empty() ? file_name(version) : directory + "/" + file_name(version);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw FatalError(kExitSpecNotSupported, message_spec_not_supported(version));
-
-    std::string bytes;
-    char block[4096];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-    bool read_failed = std::ferror(file) != 0;
-    int close_result = std::fclose(file);
-    if (read_failed) throw FatalError(kExitSpecCloseFailed, message_spec_read_failed());
-    if (close_result != 0) throw FatalError(kExitSpecCloseFailed, message_spec_close_failed(close_result));
-    return parse(bytes);
+    SpecFile file = read_spec_file(path);
+    if (!file.opened) throw FatalError(kExitSpecNotSupported, message_spec_not_supported(version));
+    if (file.read_failed) throw FatalError(kExitSpecCloseFailed, message_spec_read_failed());
+    if (file.close_result != 0) throw FatalError(kExitSpecCloseFailed, message_spec_close_failed(file.close_result));
+    return parse(file.bytes);
 }
 
 }  // namespace emc

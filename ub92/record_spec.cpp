@@ -1,30 +1,15 @@
 // Reading the UB-92 record specification file, cut by position.
 #include "ub92/record_spec.h"
 
-#include <cstdio>
-#include <optional>
 
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
+#include "emc/spec_file.h"
 #include "ub92/messages.h"
 
 namespace ub92 {
 
 namespace {
-
-// A number written in a fixed column range, padded with blanks on either side; an
-// all-blank range reads as 0 when blank_is_zero is set, anything else is malformed.
-std::optional<unsigned> read_padded_number(std::string_view columns, bool blank_is_zero) {
-    size_t first = columns.find_first_not_of(' ');
-    if (first == std::string_view::npos) return blank_is_zero ? std::optional<unsigned>(0) : std::nullopt;
-    size_t last = columns.find_last_not_of(' ');
-    unsigned value = 0;
-    for (size_t i = first; i <= last; ++i) {
-        if (columns[i] < '0' || columns[i] > '9') return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(columns[i] - '0');
-    }
-    return value;
-}
 
 void parse_line(std::array<std::array<emc::FieldSpec, RecordSpec::kMaxFieldNumber + 1>, kRecordIndexCount>& fields,
                 std::string_view line, unsigned line_number) {
@@ -32,15 +17,15 @@ void parse_line(std::array<std::array<emc::FieldSpec, RecordSpec::kMaxFieldNumbe
         return emc::FatalError(emc::kExitUnsupportedRecord,
                                emc::message_spec_line_invalid(line_number, std::string(line.substr(0, 11))));
     };
-    auto record = read_padded_number(line.substr(0, 2), false);
+    auto record = emc::read_padded_number(line.substr(0, 2), false);
     if (!record) throw invalid();
     int index = record_index(static_cast<int>(*record));
     if (index < 0) {
         throw emc::FatalError(emc::kExitUnsupportedRecord, emc::message_unsupported_record(std::string(line.substr(0, 2))));
     }
-    auto number = read_padded_number(line.substr(2, 2), false);
-    auto start = read_padded_number(line.substr(4, 3), true);
-    auto length = read_padded_number(line.substr(7, 3), true);
+    auto number = emc::read_padded_number(line.substr(2, 2), false);
+    auto start = emc::read_padded_number(line.substr(4, 3), true);
+    auto length = emc::read_padded_number(line.substr(7, 3), true);
     if (!number || *number < 1 || *number > RecordSpec::kMaxFieldNumber || !start || !length) throw invalid();
     // A field beyond the work area reads as empty; one running past its end is cut.
     unsigned begin = *start < RecordSpec::kWorkArea ? *start : static_cast<unsigned>(RecordSpec::kWorkArea);
@@ -75,18 +60,11 @@ RecordSpec RecordSpec::parse(std::string_view bytes) {
 RecordSpec RecordSpec::load(const std::string& version, const std::string& directory) {
     if (!plain_version(version)) throw emc::FatalError(emc::kExitSpecNotSupported, message_spec_not_supported(version));
     std::string path = directory.empty() ? file_name(version) : directory + "/" + file_name(version);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw emc::FatalError(emc::kExitSpecNotSupported, message_spec_not_supported(version));
-
-    std::string bytes;
-    char block[4096];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-    bool read_failed = std::ferror(file) != 0;
-    int close_result = std::fclose(file);
-    if (read_failed) throw emc::FatalError(emc::kExitSpecCloseFailed, emc::message_spec_read_failed());
-    if (close_result != 0) throw emc::FatalError(emc::kExitSpecCloseFailed, message_spec_close_failed());
-    return parse(bytes);
+    emc::SpecFile file = emc::read_spec_file(path);
+    if (!file.opened) throw emc::FatalError(emc::kExitSpecNotSupported, message_spec_not_supported(version));
+    if (file.read_failed) throw emc::FatalError(emc::kExitSpecCloseFailed, emc::message_spec_read_failed());
+    if (file.close_result != 0) throw emc::FatalError(emc::kExitSpecCloseFailed, message_spec_close_failed());
+    return parse(file.bytes);
 }
 
 }  // namespace ub92

@@ -11,20 +11,15 @@
 
 #include "emc/field_value.h"
 #include "emc/line_source.h"
+#include "emc/occurrence_codes.h"
 #include "ub92/record_numbers.h"
 #include "ub92/record_spec.h"
 
 namespace ub92 {
 
-class RecordStore {
+// Occurrence codes of field access: emc::OccurrenceCodes.
+class RecordStore : public emc::OccurrenceCodes {
 public:
-    // Occurrence codes of field access.
-    static constexpr int kCurrent = 0;
-    static constexpr int kPrevious = -1;
-    static constexpr int kNext = -2;
-    static constexpr int kFirst = -3;
-    static constexpr int kLast = -4;
-
     // Items 1..kMaxRecords hold records; storing one more ends the run (exit 16).
     static constexpr int kMaxRecords = 9999;
     // A read of this many characters (line end included) is an overrun (exit 18).
