@@ -127,4 +127,38 @@ TEST_F(FixtureWriterTest, RejectsBadFixturesNamingTheLine) {
     }
 }
 
+// UB-92 records: two-digit record numbers, a specification of 13-byte lines, lines of at
+// most 995 characters; the format is told from the specification's first line.
+TEST(FixtureWriterUb92, LaysOutTwoDigitRecords) {
+    const std::string spec_bytes = "2002002010X\r\n2019012008D\r\n3028012001X\r\n";
+    fixture::LoadedFormat loaded = fixture::parse_record_format(spec_bytes);
+    ASSERT_NE(loaded.ub92_spec, nullptr);
+    struct Case {
+        const char* fixture;
+        std::string output;  // "" when refused with the message
+        const char* message;
+    };
+    const Case cases[] = {
+        {"20 | 2=CLAIM1 | 19=20240301", "20" + pad("CLAIM1", 10) + "20240301\r\n", ""},
+        {"30 | 28=Y", "30" + pad("", 10) + "Y\r\n", ""},
+        {"99", "99\r\n", ""},  // a supported number without fields is its number
+        {"20 | @993=EN", "20" + pad("", 991) + "EN\r\n", ""},
+        {"47 | 2=X", "", "fixture line 1: unknown record ID \"47\""},
+        {"CA0 | 2=X", "", "fixture line 1: unknown record ID \"CA0\""},
+        {"20 | 3=X", "", "fixture line 1: the record specification gives 20 no field 3"},
+        {"20 | @993=END", "", "fixture line 1: 20 record would be 996 characters long; at most 995"},
+    };
+    for (const Case& c : cases) {
+        try {
+            std::string output = write_trans_dat(*loaded.format, c.fixture);
+            EXPECT_EQ(output, c.output) << c.fixture;
+        } catch (const FixtureError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << c.fixture << ": " << error.what();
+            EXPECT_TRUE(c.output.empty()) << c.fixture << " refused: " << error.what();
+        }
+    }
+    // An EMC specification is still read as one.
+    EXPECT_NE(fixture::parse_record_format(fixture_test::tiny_record_spec_bytes()).emc_spec, nullptr);
+}
+
 }  // namespace

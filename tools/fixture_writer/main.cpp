@@ -1,5 +1,5 @@
 // fixture-writer SPEC_FILE FIXTURE_FILE OUTPUT_FILE: writes the TRANS.DAT records that a
-// fixture describes, laid out by the given record specification. Exit 0 on success,
+// fixture describes, laid out by the given record specification (EMC or UB-92). Exit 0 on success,
 // 1 on any problem (message on standard error, no output file left behind), 2 on usage.
 #include <cstdio>
 #include <exception>
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     const std::string fixture_path = argv[2];
     const std::string output_path = argv[3];
     try {
-        emc::RecordSpec spec = fixture::load_record_spec_file(spec_path);
-        std::string records = fixture::write_trans_dat(spec, fixture::read_file(fixture_path));
+        fixture::LoadedFormat loaded = fixture::parse_record_format(fixture::read_file(spec_path));
+        std::string records = fixture::write_trans_dat(*loaded.format, fixture::read_file(fixture_path));
         fixture::write_file(output_path, records);
     } catch (const fixture::FixtureError& error) {
         if (error.line_number() != 0) {

@@ -6,14 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "emc/record_types.h"
 #include "tools/fixture_writer/fixture_error.h"
 
 namespace fixture {
 
 namespace {
-
-constexpr size_t kIdLength = 3;
 
 // Columns [begin, end) written by one piece, with the piece's text for messages.
 struct ColumnClaim {
@@ -24,32 +21,31 @@ struct ColumnClaim {
 
 }  // namespace
 
-size_t specified_record_length(const emc::RecordSpec& spec, int record_type) {
-    size_t length = kIdLength;
+size_t specified_record_length(const RecordFormat& format, const std::string& id) {
+    size_t length = format.id_length();
     for (int number = 1; number <= emc::RecordSpec::kMaxFieldNumber; ++number) {
-        const emc::FieldSpec& field = spec.field(record_type, number);
+        const emc::FieldSpec& field = format.field(id, number);
         if (field.length == 0) continue;
         length = std::max(length, static_cast<size_t>(field.start) + field.length);
     }
     return length;
 }
 
-std::string lay_out_record(const emc::RecordSpec& spec, const FixtureLine& line,
-                           unsigned line_number) {
+std::string lay_out_record(const RecordFormat& format, const FixtureLine& line, unsigned line_number) {
     auto fail = [line_number](const std::string& problem) { throw FixtureError(line_number, problem); };
     const std::string& id = line.record_id;
-    int type = id.size() == kIdLength ? emc::find_record_type(id) : -1;
-    if (type < 0) fail("unknown record ID \"" + id + "\"");
+    if (!format.knows(id)) fail("unknown record ID \"" + id + "\"");
+    const size_t id_length = format.id_length();
 
-    std::vector<ColumnClaim> claims{{0, kIdLength, "the record ID"}};
-    size_t length = specified_record_length(spec, type);
+    std::vector<ColumnClaim> claims{{0, id_length, "the record ID"}};
+    size_t length = specified_record_length(format, id);
     for (const FixturePiece& piece : line.pieces) {
         ColumnClaim claim{0, 0, "\"" + piece.text + "\""};
         if (piece.target == FixturePiece::Target::kField) {
             if (piece.position < 1 || piece.position > emc::RecordSpec::kMaxFieldNumber) {
                 fail("field number " + std::to_string(piece.position) + " is outside 1-98");
             }
-            const emc::FieldSpec& field = spec.field(type, static_cast<int>(piece.position));
+            const emc::FieldSpec& field = format.field(id, static_cast<int>(piece.position));
             if (field.length == 0) {
                 fail("the record specification gives " + id + " no field " +
                      std::to_string(piece.position));
@@ -73,13 +69,13 @@ std::string lay_out_record(const emc::RecordSpec& spec, const FixtureLine& line,
         length = std::max(length, claim.end);
         claims.push_back(claim);
     }
-    if (length > kMaxRecordLength) {
+    if (length > format.max_record_length()) {
         fail(id + " record would be " + std::to_string(length) + " characters long; at most " +
-             std::to_string(kMaxRecordLength) + " fit in a TRANS.DAT line");
+             std::to_string(format.max_record_length()) + " fit in a TRANS.DAT line");
     }
 
     std::string record(length, ' ');
-    record.replace(0, kIdLength, id);
+    record.replace(0, id_length, id);
     for (size_t i = 0; i < line.pieces.size(); ++i) {
         record.replace(claims[i + 1].begin, line.pieces[i].value.size(), line.pieces[i].value);
     }

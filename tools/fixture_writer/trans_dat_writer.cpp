@@ -9,6 +9,10 @@
 namespace fixture {
 
 std::string write_trans_dat(const emc::RecordSpec& spec, std::string_view fixture_text) {
+    return write_trans_dat(EmcRecordFormat(spec), fixture_text);
+}
+
+std::string write_trans_dat(const RecordFormat& format, std::string_view fixture_text) {
     std::string output;
     unsigned line_number = 0;
     size_t pos = 0;
@@ -23,15 +27,15 @@ std::string write_trans_dat(const emc::RecordSpec& spec, std::string_view fixtur
         FixtureLine parsed = parse_fixture_line(line, line_number);
         if (parsed.kind == FixtureLine::Kind::kSkip) continue;
         if (parsed.kind == FixtureLine::Kind::kRaw) {
-            if (parsed.raw_text.size() > kMaxRecordLength) {
-                throw FixtureError(line_number,
-                                   "RAW line of " + std::to_string(parsed.raw_text.size()) +
-                                       " characters; at most " +
-                                       std::to_string(kMaxRecordLength) + " fit in a TRANS.DAT line");
+            if (parsed.raw_text.size() > format.max_record_length()) {
+                throw FixtureError(line_number, "RAW line of " + std::to_string(parsed.raw_text.size()) +
+                                                    " characters; at most " +
+                                                    std::to_string(format.max_record_length()) +
+                                                    " fit in a TRANS.DAT line");
             }
             output += parsed.raw_text;
         } else {
-            output += lay_out_record(spec, parsed, line_number);
+            output += lay_out_record(format, parsed, line_number);
         }
         output += "\r\n";
     }
