@@ -24,19 +24,9 @@ void select_guide(x12out::Output& x12, professional::ClaimState& claim) {
     }
 
     claim.field(emc::fields::aa0::x12_version, value);
-    std::string_view version = value.view();
-    if (!claim.previous_x12_version.empty() && version != claim.previous_x12_version.view()) {
-        claim.breaks.new_group = true;
-        if (version.substr(0, 6) != claim.previous_x12_version.view().substr(0, 6)) {
-            claim.breaks.new_interchange = true;
-        }
-    }
-    claim.previous_x12_version = version;
-
-    bool test_marker = value.at(6) == 'D';
-    x12out::X12Release release =
-        version.substr(0, 6) == "005010" ? x12out::X12Release::k5010 : x12out::X12Release::k4010;
-    x12.guide = x12out::Guide(family, release, test_marker ? "D" : "", value.slice(test_marker ? 7 : 6, 3));
+    x12out::note_version_change(claim.previous_x12_version.view(), value.view(), claim.breaks);
+    claim.previous_x12_version = value.view();
+    x12.guide = x12out::guide_for_version(family, value.view());
     claim.apply_guide(x12);
 }
 

@@ -43,6 +43,12 @@ void close_envelopes(Output& x12, Envelope outermost) {
     }
 }
 
+void note_version_change(std::string_view previous, std::string_view current, EnvelopeBreaks& breaks) {
+    if (previous.empty() || current == previous) return;
+    breaks.new_group = true;
+    if (current.substr(0, 6) != previous.substr(0, 6)) breaks.new_interchange = true;
+}
+
 void apply_breaks(Output& x12, EnvelopeBreaks& breaks) {
     if (breaks.new_interchange) {
         close_envelopes(x12, Envelope::kInterchange);

@@ -3,6 +3,8 @@
 // for; at the end of the input everything open is closed.
 #pragma once
 
+#include <string_view>
+
 #include "x12out/envelope_writers.h"
 #include "x12out/output.h"
 
@@ -25,6 +27,10 @@ struct EnvelopeBreaks {
     bool new_transaction = false;
     void clear() { *this = EnvelopeBreaks{}; }
 };
+
+// A claim whose X12 version text differs from the previous claim's (when there was one)
+// starts a new group, and a new interchange when the first six characters differ.
+void note_version_change(std::string_view previous, std::string_view current, EnvelopeBreaks& breaks);
 
 // The outermost envelope a close reaches; those inside it close first.
 enum class Envelope { kTransactionSet, kGroup, kInterchange };

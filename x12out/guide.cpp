@@ -19,4 +19,12 @@ std::string_view Guide::identifier() const {
     return is_4010 ? "004010X098" : "005010X222";
 }
 
+Guide guide_for_version(ClaimFamily family, std::string_view version) {
+    bool test_marker = version.size() > 6 && version[6] == 'D';
+    size_t addenda_start = test_marker ? 7 : 6;
+    std::string_view addenda = addenda_start < version.size() ? version.substr(addenda_start, 3) : std::string_view();
+    X12Release release = version.substr(0, 6) == "005010" ? X12Release::k5010 : X12Release::k4010;
+    return Guide(family, release, test_marker ? "D" : "", addenda);
+}
+
 }  // namespace x12out

@@ -43,4 +43,10 @@ private:
     emc::BoundedText<3> addenda_code_;
 };
 
+// The guide a version text names for a claim family, the same rule in both converters:
+// "005010" in characters 1-6 selects 5010, anything else 4010; a "D" in character 7 is the
+// test marker, and the addenda code (at most three characters) follows it, or starts at
+// character 7 when there is no test marker.
+Guide guide_for_version(ClaimFamily family, std::string_view version);
+
 }  // namespace x12out

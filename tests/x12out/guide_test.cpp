@@ -57,4 +57,25 @@ TEST(Guide, AddendaCodeKeepsThreeCharacters) {
     EXPECT_TRUE(Guide(ClaimFamily::kDental, X12Release::k5010, "", "").is_dental());
 }
 
+TEST(Guide, FromTheVersionText) {
+    struct Case {
+        const char* version;
+        bool is_4010;
+        const char* test_marker;
+        const char* addenda;
+    };
+    const Case cases[] = {
+        {"005010", false, "", ""},       {"005010A1", false, "", "A1"}, {"005010DA1", false, "D", "A1"},
+        {"005010D", false, "D", ""},     {"004010", true, "", ""},      {"004010DA1", true, "D", "A1"},
+        {"00501", true, "", ""},         {"", true, "", ""},            {"005010A1XYZ", false, "", "A1X"},
+    };
+    for (const Case& c : cases) {
+        Guide guide = x12out::guide_for_version(ClaimFamily::kInstitutional, c.version);
+        EXPECT_EQ(guide.is_4010(), c.is_4010) << c.version;
+        EXPECT_EQ(guide.test_marker(), c.test_marker) << c.version;
+        EXPECT_EQ(guide.addenda_code(), c.addenda) << c.version;
+        EXPECT_TRUE(guide.is_institutional()) << c.version;
+    }
+}
+
 }  // namespace
