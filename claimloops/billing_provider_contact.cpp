@@ -3,7 +3,7 @@
 
 #include "emc/field_value.h"
 #include "segments/contact_segment.h"
-#include "segments/text_tests.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 
@@ -15,19 +15,11 @@ constexpr size_t kMinimumLength = 8;
 // A telephone or fax number; one made only of zeros is left out.
 void append_phone(segments::ContactSegment& contact, std::string_view qualifier, std::string_view number,
                   size_t width) {
-    if (is_all_zeros(emc::cut_and_trim(number, width))) return;
+    if (segments::is_all_zeros(emc::cut_and_trim(number, width))) return;
     contact.number(qualifier, number);
 }
 
 }  // namespace
-
-bool is_all_zeros(std::string_view number) {
-    if (number.empty()) return false;
-    for (char c : number) {
-        if (c != '0') return false;
-    }
-    return true;
-}
 
 void PER_2010AA(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PER_2010AA");

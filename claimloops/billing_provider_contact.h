@@ -11,7 +11,4 @@ namespace claimloops {
 // unless BA0 field 55 is "Y".
 void PER_2010AA(x12out::Output& x12, professional::ClaimState& claim);
 
-// A communication number made only of zeros (whatever its length) is not written.
-bool is_all_zeros(std::string_view number);
-
 }  // namespace claimloops

@@ -3,7 +3,7 @@
 #include "claimloops/patient_weight.h"
 #include "emc/field_value.h"
 #include "segments/hierarchy_segment.h"
-#include "segments/text_tests.h"
+#include "segments/field_tests.h"
 #include "segments/code_lists.h"
 
 namespace claimloops {

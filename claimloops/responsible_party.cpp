@@ -3,7 +3,7 @@
 
 #include "emc/field_value.h"
 #include "segments/address_segments.h"
-#include "segments/text_tests.h"
+#include "segments/field_tests.h"
 
 namespace claimloops {
 

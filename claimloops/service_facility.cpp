@@ -1,6 +1,5 @@
 // The claim's service facility ("FACC"): loop 2310D under 4010, 2310C under 5010, kept
 // in identity record 6.
-#include "claimloops/billing_provider_contact.h"
 #include "claimloops/claim_providers.h"
 #include "emc/field_value.h"
 #include "segments/address_segments.h"
@@ -78,7 +77,7 @@ void PER_2310D_C(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::ea1::facility_contact_name, name);
     claim.field(emc::fields::ea1::facility_contact_telephone, telephone);
     claim.field(emc::fields::ea1::facility_contact_extension, extension);
-    bool has_telephone = !segments::is_blank(telephone.view()) && !is_all_zeros(telephone.view());
+    bool has_telephone = !segments::is_blank(telephone.view()) && !segments::is_all_zeros(telephone.view());
     if (!has_telephone) return;  // a contact without a number is not sent
     segments::ContactSegment contact(x12.segment, name.view(), 60, segments::guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());

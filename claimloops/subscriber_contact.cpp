@@ -7,13 +7,6 @@
 
 namespace claimloops {
 
-namespace {
-// A telephone that is a run of zeros no longer than ten digits counts as no telephone.
-bool is_zero_telephone(std::string_view telephone) {
-    return telephone.size() <= 10 && telephone.find_first_not_of('0') == std::string_view::npos;
-}
-}  // namespace
-
 void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactForm form) {
     x12out::Output::trace_label("PER_2010BA");
     if (x12.guide.is_dental()) return;
@@ -25,7 +18,7 @@ void PER_2010BA(x12out::Output& x12, professional::ClaimState& claim, ContactFor
     } else {
         claim.field(emc::fields::ca0::patient_telephone, telephone);
     }
-    if (segments::is_blank(telephone.view()) || is_zero_telephone(telephone.view())) return;
+    if (segments::is_blank(telephone.view()) || segments::is_zero_telephone(telephone.view())) return;
     segments::ContactSegment contact(x12.segment, name.view(), 60, segments::guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
     contact.extension(extension.view());

@@ -11,6 +11,8 @@ namespace emc {
 
 class FieldValue {
 public:
+    FieldValue() { text_[0] = '\0'; }
+
     std::string_view view() const { return {text_, size_}; }
     operator std::string_view() const { return view(); }  // NOLINT: reads like a text
     const char* c_str() const { return text_; }
@@ -26,7 +28,8 @@ public:
 
     void assign(std::string_view text) {
         size_ = text.size() < kRowWidth ? text.size() : kRowWidth;
-        std::memmove(text_, text.data(), size_);  // the text may be a part of this value
+        // The text may be a part of this value; an empty one may have no data at all.
+        if (size_ > 0) std::memmove(text_, text.data(), size_);
         text_[size_] = '\0';
     }
     void clear() {
@@ -40,7 +43,10 @@ public:
     }
 
 private:
-    char text_[kRowWidth + 1] = {};
+    // Only the characters up to the terminating NUL are ever read, and every change of
+    // the size writes that NUL: the rest of the buffer is left as it is, so declaring a
+    // value costs nothing.
+    char text_[kRowWidth + 1];
     size_t size_ = 0;
 };
 

@@ -188,15 +188,11 @@ void REF_2420E(x12out::Output& x12, const segments::ProviderEntry& entry) {
 
 void PER_2420E(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("PER_2420E");
-    // A telephone of at most ten zeros is no telephone.
-    auto usable = [](std::string_view number) {
-        return !(number.size() <= 10 && number.find_first_not_of('0') == std::string_view::npos);
-    };
     emc::FieldValue telephone;
     claim.field(emc::fields::gx0::ordering_provider_telephone, telephone);
     if (telephone.empty()) claim.field(emc::fields::gu0::ordering_provider_telephone, telephone);
     std::string_view name = claim.line_loops.ordering_contact_name.view();
-    if (!usable(telephone.view()) || name.empty()) return;
+    if (segments::is_zero_telephone(telephone.view()) || name.empty()) return;
     segments::ContactSegment contact(x12.segment, name, 60, segments::guide_width(x12.guide, 80, 256));
     contact.number("TE", telephone.view());
     if (contact.complete()) x12.emit(1, 8);

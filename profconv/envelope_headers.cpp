@@ -11,52 +11,37 @@ std::string_view or_zz(const emc::FieldValue& value) { return value.empty() ? "Z
 }  // namespace
 
 void EnvelopeHeaders::interchange_header(x12out::InterchangeHeader& header) {
-    emc::FieldValue& authorization = values_[0];
-    emc::FieldValue& security = values_[1];
-    emc::FieldValue& sender_qualifier = values_[2];
-    emc::FieldValue& sender = values_[3];
-    emc::FieldValue& receiver_qualifier = values_[4];
-    emc::FieldValue& receiver = values_[5];
-    emc::FieldValue& control_number = values_[6];
-    emc::FieldValue& acknowledgment = values_[7];
-    emc::FieldValue& usage = values_[8];
-    claim_.field(emc::fields::aa0::authorization_information, authorization);
-    claim_.field(emc::fields::aa0::security_information, security);
-    claim_.field(emc::fields::aa0::sender_id_qualifier, sender_qualifier);
-    claim_.field(emc::fields::aa0::interchange_sender_id, sender);
-    if (sender.empty()) claim_.field(emc::fields::aa0::submitter_id, sender);
-    claim_.field(emc::fields::aa0::receiver_id_qualifier, receiver_qualifier);
-    claim_.field(emc::fields::aa0::interchange_receiver_id, receiver);
-    if (receiver.empty()) claim_.field(emc::fields::aa0::receiver_id_second_choice, receiver);
-    if (receiver.empty()) claim_.field(emc::fields::aa0::receiver_id_last_choice, receiver);
-    claim_.field(emc::fields::aa0::interchange_control_number, control_number);
-    claim_.field(emc::fields::aa0::acknowledgment_requested, acknowledgment);
-    claim_.field(emc::fields::aa0::usage_indicator, usage);
-    header = {authorization.view(),  security.view(),           or_zz(sender_qualifier),
-              sender.view(),         or_zz(receiver_qualifier), receiver.view(),
-              control_number.view(), acknowledgment.view(),     usage.view()};
+    claim_.field(emc::fields::aa0::authorization_information, authorization_);
+    claim_.field(emc::fields::aa0::security_information, security_);
+    claim_.field(emc::fields::aa0::sender_id_qualifier, sender_qualifier_);
+    claim_.field(emc::fields::aa0::interchange_sender_id, interchange_sender_);
+    if (interchange_sender_.empty()) claim_.field(emc::fields::aa0::submitter_id, interchange_sender_);
+    claim_.field(emc::fields::aa0::receiver_id_qualifier, receiver_qualifier_);
+    claim_.field(emc::fields::aa0::interchange_receiver_id, interchange_receiver_);
+    if (interchange_receiver_.empty()) claim_.field(emc::fields::aa0::receiver_id_second_choice, interchange_receiver_);
+    if (interchange_receiver_.empty()) claim_.field(emc::fields::aa0::receiver_id_last_choice, interchange_receiver_);
+    claim_.field(emc::fields::aa0::interchange_control_number, control_number_);
+    claim_.field(emc::fields::aa0::acknowledgment_requested, acknowledgment_);
+    claim_.field(emc::fields::aa0::usage_indicator, usage_);
+    header = {authorization_.view(),  security_.view(),           or_zz(sender_qualifier_),
+              interchange_sender_.view(),         or_zz(receiver_qualifier_), interchange_receiver_.view(),
+              control_number_.view(), acknowledgment_.view(),     usage_.view()};
 }
 
 void EnvelopeHeaders::group_header(x12out::GroupHeader& header) {
-    emc::FieldValue& sender = values_[0];
-    emc::FieldValue& receiver = values_[1];
-    emc::FieldValue& reference = values_[2];
-    claim_.field(emc::fields::ba0::application_sender_code, sender);
-    if (sender.empty()) claim_.field(emc::fields::aa0::submitter_id, sender);
-    claim_.field(emc::fields::ba0::application_receiver_code, receiver);
-    if (receiver.empty()) claim_.field(emc::fields::aa0::receiver_id_last_choice, receiver);
-    claim_.field(emc::fields::aa0::file_reference_number, reference);
-    header = {sender.view(), receiver.view(), reference.view()};
+    claim_.field(emc::fields::ba0::application_sender_code, group_sender_);
+    if (group_sender_.empty()) claim_.field(emc::fields::aa0::submitter_id, group_sender_);
+    claim_.field(emc::fields::ba0::application_receiver_code, group_receiver_);
+    if (group_receiver_.empty()) claim_.field(emc::fields::aa0::receiver_id_last_choice, group_receiver_);
+    claim_.field(emc::fields::aa0::file_reference_number, group_reference_);
+    header = {group_sender_.view(), group_receiver_.view(), group_reference_.view()};
 }
 
 void EnvelopeHeaders::transaction_header(x12out::TransactionHeader& header) {
-    emc::FieldValue& reference = values_[0];
-    emc::FieldValue& date = values_[1];
-    emc::FieldValue& time = values_[2];
-    claim_.field(emc::fields::aa0::file_reference_number, reference);
-    claim_.field(emc::fields::aa0::file_creation_date, date);
-    claim_.field(emc::fields::aa0::file_creation_time, time);
-    header = {reference.view(), date.view(), time.view()};
+    claim_.field(emc::fields::aa0::file_reference_number, transaction_reference_);
+    claim_.field(emc::fields::aa0::file_creation_date, transaction_date_);
+    claim_.field(emc::fields::aa0::file_creation_time, transaction_time_);
+    header = {transaction_reference_.view(), transaction_date_.view(), transaction_time_.view()};
 }
 
 }  // namespace profconv

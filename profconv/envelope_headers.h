@@ -24,7 +24,11 @@ public:
 
 private:
     professional::ClaimState& claim_;
-    emc::FieldValue values_[9];
+    // The values the headers' views point into, kept until the next request.
+    emc::FieldValue authorization_, security_, sender_qualifier_, interchange_sender_, receiver_qualifier_,
+        interchange_receiver_, control_number_, acknowledgment_, usage_;
+    emc::FieldValue group_sender_, group_receiver_, group_reference_;
+    emc::FieldValue transaction_reference_, transaction_date_, transaction_time_;
 };
 
 }  // namespace profconv

@@ -1,7 +1,7 @@
 // The qualifier test of the rendering provider identifiers.
 #include "professional/rendering_identifiers.h"
 
-#include "segments/text_tests.h"
+#include "segments/field_tests.h"
 #include "segments/code_lists.h"
 
 namespace professional {

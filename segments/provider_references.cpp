@@ -3,7 +3,7 @@
 
 #include "emc/text_helpers.h"
 #include "segments/identity_records.h"
-#include "segments/text_tests.h"
+#include "segments/field_tests.h"
 #include "segments/code_lists.h"
 
 namespace segments {

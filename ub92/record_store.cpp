@@ -40,7 +40,8 @@ bool range_differs(std::string_view saved, std::string_view current, size_t offs
 
 }  // namespace
 
-RecordStore::RecordStore(const RecordSpec& spec, std::string_view delimiters) : spec_(spec), delimiters_(delimiters) {
+RecordStore::RecordStore(const RecordSpec& spec, std::string_view delimiters) : spec_(spec) {
+    for (char delimiter : delimiters) blanked_[static_cast<unsigned char>(delimiter)] = true;
     try {
         items_.reserve(201);
         items_.resize(1);
@@ -90,10 +91,13 @@ void RecordStore::get_field(int number, int occurrence, int field, emc::FieldVal
     out.clear();
     int index = record_index(number);
     if (index < 0) return;
+    // Records read through their parent's cursor (of those supported): 31, 32, 34 and 37
+    // through record 30; 53 and 57 through record 50; 63, 66 and 67 through record 60,
+    // or record 61 when record 60 gives none.
     int item;
     bool through_payer = number >= 31 && number <= 37;
-    bool through_line_50 = number == 51 || number == 52 || number == 53 || number == 56 || number == 57;
-    bool through_line_60 = number == 62 || number == 63 || number == 66 || number == 67;
+    bool through_line_50 = number == 53 || number == 57;
+    bool through_line_60 = number == 63 || number == 66 || number == 67;
     if (through_payer || through_line_50 || through_line_60) {
         int parent;
         if (through_payer) {
@@ -222,7 +226,7 @@ bool RecordStore::load_next_claim(emc::LineSource& input) {
         size_t length = line.size();
         std::memcpy(work, line.data(), length);
         for (size_t i = 0; i < length; ++i) {
-            if (delimiters_.find(work[i]) != std::string::npos) work[i] = ' ';
+            if (blanked_[static_cast<unsigned char>(work[i])]) work[i] = ' ';
         }
         std::string_view text(work, length);
 

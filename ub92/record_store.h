@@ -45,8 +45,8 @@ public:
     int parent_item(int item) const { return item > 0 && item < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(item)].parent : 0; }
 
     // Reads one field, trailing spaces removed: records 31-37 through the record 30 cursor,
-    // 51, 53, 56 and 57 through record 50, 62, 63, 66 and 67 through record 60 (or 61 when
-    // record 60 gives none), every other record through its own cursor. Empty when no
+    // 53 and 57 through record 50, 63, 66 and 67 through record 60 (or 61 when record 60
+    // gives none), every other record through its own cursor. Empty when no
     // record is found or the field starts beyond the stored text.
     void get_field(int number, int occurrence, int field, emc::FieldValue& out);
 
@@ -78,7 +78,7 @@ private:
     bool batch_header_differs(std::string_view current) const;
 
     const RecordSpec& spec_;
-    std::string delimiters_;
+    std::array<bool, 256> blanked_{};  // the delimiters, stored as blanks
     std::vector<Item> items_;  // items_[0] unused
     std::string texts_;        // record texts of items 1.., one after the other
     std::array<Directory, kRecordIndexCount> directory_{};

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "claimloops/billing_provider_contact.h"
+#include "segments/field_tests.h"
 #include "segments/address_segments.h"
 
 namespace {
@@ -28,12 +28,12 @@ TEST(ZipRule, DropsZeroExtensionsAndZeroZips) {
 }
 
 TEST(AllZeroNumber, HoldsForZerosOfAnyLength) {
-    EXPECT_TRUE(claimloops::is_all_zeros("0000000000"));
-    EXPECT_TRUE(claimloops::is_all_zeros("000"));            // shorter than a telephone number
-    EXPECT_TRUE(claimloops::is_all_zeros("000000000000"));   // longer than ten characters
-    EXPECT_FALSE(claimloops::is_all_zeros("0000000001"));
-    EXPECT_FALSE(claimloops::is_all_zeros("00000 0000"));
-    EXPECT_FALSE(claimloops::is_all_zeros(""));
+    EXPECT_TRUE(segments::is_all_zeros("0000000000"));
+    EXPECT_TRUE(segments::is_all_zeros("000"));            // shorter than a telephone number
+    EXPECT_TRUE(segments::is_all_zeros("000000000000"));   // longer than ten characters
+    EXPECT_FALSE(segments::is_all_zeros("0000000001"));
+    EXPECT_FALSE(segments::is_all_zeros("00000 0000"));
+    EXPECT_FALSE(segments::is_all_zeros(""));
 }
 
 }  // namespace
