@@ -6,10 +6,10 @@
 
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
+#include "emc/first_record.h"
 #include "emc/line_source.h"
 #include "emc/record_spec.h"
 #include "profconv/claim_loop.h"
-#include "profconv/startup.h"
 #include "professional/claim_state.h"
 #include "x12out/delimiter_set.h"
 #include "x12out/envelope_writers.h"
@@ -28,14 +28,6 @@ std::string path_in(const std::string& directory, const char* name) {
     return directory.empty() || directory == "." ? std::string(name) : directory + "/" + name;
 }
 
-std::string printable_version(std::string version) {
-    for (char& c : version) {
-        unsigned char code = static_cast<unsigned char>(c);
-        if (code < 32 || code == 127) c = ' ';
-    }
-    return version;
-}
-
 }  // namespace
 
 void convert(const std::string& directory, const x12out::Clock& clock) {
@@ -48,15 +40,16 @@ void convert(const std::string& directory, const x12out::Clock& clock) {
     if (!lines.read_line(first_line) || first_line.substr(0, 3) != "AA0") {
         throw emc::FatalError(emc::kExitInputInvalid, emc::message_input_invalid());
     }
-    std::string first_record(without_line_end(first_line));
+    std::string first_record(emc::without_line_end(first_line));
+    constexpr emc::VersionColumns kVersion = emc::kProfessionalVersionColumns;
     lines.unread();  // the claim loader reads the first record again
 
-    if (!emc_version_is_usable(first_record)) {
-        throw emc::FatalError(emc::kExitSpecNotSupported,
-                              emc::message_spec_not_supported(printable_version(emc_version_of(first_record))));
+    if (!emc::declared_version_is_usable(first_record, kVersion)) {
+        throw emc::FatalError(emc::kExitSpecNotSupported, emc::message_spec_not_supported(emc::printable_version(
+                                                              emc::declared_version(first_record, kVersion))));
     }
     x12out::DelimiterSet delimiters = x12out::delimiters_from_first_record(first_record);
-    emc::RecordSpec spec = emc::RecordSpec::load(emc_version_of(first_record), directory == "." ? "" : directory);
+    emc::RecordSpec spec = emc::RecordSpec::load(emc::declared_version(first_record, kVersion), directory == "." ? "" : directory);
 
     // The claim side holds the claim table and large per-claim tables: kept off the stack.
     auto x12 = std::make_unique<x12out::Output>(delimiters, output, clock);

@@ -162,16 +162,21 @@ void RecordStore::clear_items_from(int item) {
 void RecordStore::store(int number, std::string_view text) {
     int item = next_item();
     if (item > kMaxRecords) throw emc::FatalError(emc::kExitTableOverflow, emc::message_table_overflow());
+    // The item table and the record texts fail with their own messages.
     try {
         items_.emplace_back();
-        Item& stored = items_.back();
-        stored.text_offset = texts_.size();
-        stored.text_length = text.size();
-        texts_.append(text);
     } catch (const std::bad_alloc&) {
-        throw emc::FatalError(kExitRecordAllocation, message_record_allocation_error());
+        throw emc::FatalError(emc::kExitAllocation, emc::message_allocation_error());
     }
     Item& stored = items_.back();
+    try {
+        texts_.append(text);
+    } catch (const std::bad_alloc&) {
+        items_.pop_back();
+        throw emc::FatalError(kExitRecordAllocation, message_record_allocation_error());
+    }
+    stored.text_offset = texts_.size() - text.size();
+    stored.text_length = text.size();
 
     Directory& entry = directory(number);
     if (entry.count == 0) {

@@ -36,13 +36,13 @@ bool acceptable(int code) {
 
 }  // namespace
 
-DelimiterSet delimiters_from_first_record(std::string_view first_record) {
+DelimiterSet delimiters_from_first_record(std::string_view first_record, size_t override_offset) {
     DelimiterSet set;
     char* slots[4] = {&set.element, &set.repetition, &set.component, &set.terminator};
     const char defaults[4] = {set.element, set.repetition, set.component, set.terminator};
     bool overridden[4] = {};
     for (size_t item = 0; item < 4; ++item) {
-        size_t offset = kDelimiterOverrideOffset + item * 2;
+        size_t offset = override_offset + item * 2;
         char first = offset < first_record.size() ? first_record[offset] : ' ';
         char second = offset + 1 < first_record.size() ? first_record[offset + 1] : ' ';
         int code = decode_item(first, second);

@@ -14,8 +14,9 @@ struct DelimiterSet {
 };
 
 // Offsets of the four two-byte override items in the first record, in the order element,
-// repetition, component, terminator.
+// repetition, component, terminator: profconv's file header (AA0) and instconv's (01).
 inline constexpr size_t kDelimiterOverrideOffset = 444;
+inline constexpr size_t kInstitutionalDelimiterOverrideOffset = 375;
 
 // Applies the override items found in the first record. An item of two blanks, or one
 // starting with NUL, keeps the default; an item whose second byte is blank or NUL gives
@@ -24,6 +25,7 @@ inline constexpr size_t kDelimiterOverrideOffset = 444;
 // the default; so does one that collides with another delimiter of the final set (a
 // default that stays, or an earlier override that stays). Columns beyond the end of the
 // record count as blanks.
-DelimiterSet delimiters_from_first_record(std::string_view first_record);
+DelimiterSet delimiters_from_first_record(std::string_view first_record,
+                                          size_t override_offset = kDelimiterOverrideOffset);
 
 }  // namespace x12out

@@ -6,37 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "conversion_files.h"
 #include "x12out/clock.h"
 
 namespace profconv_test {
 
-// A fresh empty directory under the system temporary directory, removed on destruction.
-class TempDirectory {
-public:
-    TempDirectory();
-    ~TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-private:
-    std::string path_;
-};
-
-struct ConversionResult {
-    int exit_code = -1;
-    std::string output;   // ANSI837.DAT
-    std::string errors;   // what the run wrote to standard error
-    bool output_exists = false;
-};
+using test_support::ConversionResult;
+using test_support::read_file;
+using test_support::TempDirectory;
+using test_support::write_file;
 
 // The clock of every end-to-end test: 3 February 2026, 17:05.
 const x12out::Clock& test_clock();
 
 std::string sample_spec_path();   // samples/emcsp501.dat
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, std::string_view bytes);
 
 // TRANS.DAT bytes for a fixture, laid out with the sample record specification.
 std::string trans_dat_for(std::string_view fixture_text);

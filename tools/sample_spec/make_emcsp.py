@@ -955,10 +955,10 @@ def parse_numbers(text):
     return numbers
 
 
-def place_fields():
+def place_fields(layout=None):
     """Gives every field its start offset; returns {record ID: (fields, raw areas)}."""
     placed = {}
-    for rid, items in LAYOUT.items():
+    for rid, items in (LAYOUT if layout is None else layout).items():
         cursor, fields, raws = 0, [], []
         for item in items:
             if isinstance(item, AT):

@@ -1,0 +1,10 @@
+// instconv: converts the institutional claims of TRANS.DAT in the current directory into
+// the X12 837 file ANSI837.DAT.
+#include <cstdio>
+
+#include "instconv/conversion_driver.h"
+
+int main() {
+    x12out::SystemClock clock;
+    return instconv::run_instconv(".", clock, stderr);
+}

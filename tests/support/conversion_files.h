@@ -1,0 +1,40 @@
+// Files of the end-to-end tests of both converters: a fresh temporary directory per run,
+// whole-file reads and writes, and a run whose standard error text is captured.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace test_support {
+
+// A fresh empty directory under the system temporary directory, removed on destruction.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+private:
+    std::string path_;
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, std::string_view bytes);
+
+struct ConversionResult {
+    int exit_code = -1;
+    std::string output;  // ANSI837.DAT
+    std::string errors;  // what the run wrote to standard error
+    bool output_exists = false;
+};
+
+// Runs a converter (given the stream its messages go to) in the directory and collects its
+// exit code, messages and ANSI837.DAT.
+ConversionResult run_conversion(const TempDirectory& directory, const std::function<int(std::FILE*)>& converter);
+
+}  // namespace test_support
