@@ -33,6 +33,15 @@ public:
         records.get_field(ref.record, occurrence, ref.number, out);
     }
     void field(ub92::FieldRef ref, emc::FieldValue& out) { field(ref, ub92::RecordStore::kCurrent, out); }
+    // Reads a field of one stored record (a child found through the record store); empty
+    // when the item is not a record of the field's number.
+    void item_field(int item, ub92::FieldRef ref, emc::FieldValue& out) const {
+        if (records.item_number(item) == ref.record) {
+            records.item_field(item, ref.number, out);
+        } else {
+            out.clear();
+        }
+    }
 
     // Clears what one claim's loops leave for the next loops of the same claim.
     void begin_claim();

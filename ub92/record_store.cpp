@@ -87,6 +87,28 @@ std::string_view RecordStore::item_text(int item) const {
     return std::string_view(texts_).substr(stored.text_offset, stored.text_length);
 }
 
+int RecordStore::item_number(int item) const {
+    return item > 0 && item < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(item)].number : 0;
+}
+
+int RecordStore::next_sibling(int item) const {
+    if (item <= 0 || item >= static_cast<int>(items_.size())) return 0;
+    const Item& stored = items_[static_cast<size_t>(item)];
+    return stored.next != 0 && items_[static_cast<size_t>(stored.next)].parent == stored.parent ? stored.next : 0;
+}
+
+void RecordStore::item_field(int item, int field, emc::FieldValue& out) const {
+    out.clear();
+    int index = record_index(item_number(item));
+    if (index < 0) return;
+    const emc::FieldSpec& spec = spec_.field(index, field);
+    std::string_view text = item_text(item);
+    if (spec.length == 0 || spec.start >= text.size()) return;
+    std::string_view value = text.substr(spec.start, std::min<size_t>(spec.length, emc::kRowWidth));
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    out.assign(value);
+}
+
 void RecordStore::get_field(int number, int occurrence, int field, emc::FieldValue& out) {
     out.clear();
     int index = record_index(number);
@@ -113,13 +135,7 @@ void RecordStore::get_field(int number, int occurrence, int field, emc::FieldVal
     } else {
         item = move_cursor(number, occurrence);
     }
-    if (item == 0) return;
-    const emc::FieldSpec& spec = spec_.field(index, field);
-    std::string_view text = item_text(item);
-    if (spec.length == 0 || spec.start >= text.size()) return;
-    std::string_view value = text.substr(spec.start, std::min<size_t>(spec.length, emc::kRowWidth));
-    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
-    out.assign(value);
+    item_field(item, field, out);
 }
 
 void RecordStore::clear_directory_from(int first_index) {
@@ -169,6 +185,7 @@ void RecordStore::store(int number, std::string_view text) {
         throw emc::FatalError(emc::kExitAllocation, emc::message_allocation_error());
     }
     Item& stored = items_.back();
+    stored.number = number;
     try {
         texts_.append(text);
     } catch (const std::bad_alloc&) {

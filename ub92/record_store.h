@@ -52,12 +52,21 @@ public:
 
     // The stored text of an item.
     std::string_view item_text(int item) const;
+    // The record number of a stored item (0 for none).
+    int item_number(int item) const;
+    // The next record of the same number under the same parent as the item (0 when none):
+    // the children of one payer or line record follow each other in their chain.
+    int next_sibling(int item) const;
+    // Reads one field of a stored item, trailing spaces removed; empty for no item or a field
+    // that starts beyond the stored text.
+    void item_field(int item, int field, emc::FieldValue& out) const;
 
 private:
     struct Item {
         int previous = 0;
         int next = 0;
         int parent = 0;
+        int number = 0;  // record number
         size_t text_offset = 0;
         size_t text_length = 0;
         std::array<int, kChildSlots> first_child{};
