@@ -52,9 +52,7 @@ void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element("IL");
     seg.element(person ? "1" : "2");
     segments::append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
-    // NM108 and NM109 go together: no qualifier without an identifier.
-    seg.element(segments::is_blank(member.view()) ? "" : "MI");
-    seg.element(member.view(), 80);
+    segments::append_identifier_elements(seg, "MI", member.view());
     x12.emit(1, 0);
 }
 

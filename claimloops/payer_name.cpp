@@ -22,9 +22,7 @@ void write_payer_nm1(x12out::Output& x12, professional::ClaimState& claim) {
     seg.element("PR");
     seg.element("2");
     segments::append_organisation_name_elements(seg, x12.guide, name.view());
-    // NM108 and NM109 go together: no qualifier without an identifier.
-    seg.element(segments::is_blank(identifier.view()) ? "" : "PI");
-    seg.element(identifier.view(), 80);
+    segments::append_identifier_elements(seg, "PI", identifier.view());
     x12.emit(1, 0);
 }
 

@@ -19,4 +19,10 @@ void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out:
     for (int element = 4; element <= 7; ++element) seg.empty_element();
 }
 
+void append_identifier_elements(x12out::SegmentBuffer& seg, std::string_view qualifier, std::string_view identifier) {
+    const bool blank = is_blank(identifier);
+    seg.element(blank ? std::string_view() : qualifier);
+    seg.element(blank ? std::string_view() : identifier, 80);
+}
+
 }  // namespace segments

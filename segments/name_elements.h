@@ -17,4 +17,8 @@ void append_person_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide
 // An organisation: the name cut to 35/60 and empty NM104 to NM107.
 void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view name);
 
+// NM108 and NM109: the qualifier and the identifier (at most 80 characters). They go
+// together: a blank identifier leaves both elements empty.
+void append_identifier_elements(x12out::SegmentBuffer& seg, std::string_view qualifier, std::string_view identifier);
+
 }  // namespace segments
