@@ -62,10 +62,7 @@ void NM1_2010AA(x12out::Output& x12, ClaimState& claim) {
     if (segments::is_blank(identifier.view())) identifier.clear();
 
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("85");
-    seg.element("2");
-    segments::append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::begin_organisation_nm1(seg, x12.guide, "85", name.view());
     segments::append_identifier_elements(seg, qualifier, identifier.view());
     x12.emit(1, 0);
 

@@ -24,10 +24,7 @@ void NM1_2010BB(x12out::Output& x12, ClaimState& claim) {
     claim.field(r30::payer_id, identifier);
     if (segments::is_blank(identifier.view())) claim.field(r30::payer_number, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("PR");
-    seg.element("2");
-    segments::append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::begin_organisation_nm1(seg, x12.guide, "PR", name.view());
     segments::append_identifier_elements(seg, "PI", identifier.view());
     x12.emit(1, 0);
 }

@@ -31,10 +31,7 @@ void first_present(ClaimState& claim, std::initializer_list<ub92::FieldRef> refs
 void write_party_name(x12out::Output& x12, std::string_view entity, std::string_view name,
                       std::string_view identifier) {
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element(entity);
-    seg.element("2");
-    segments::append_organisation_name_elements(seg, x12.guide, name);
+    segments::begin_organisation_nm1(seg, x12.guide, entity, name);
     segments::append_identifier_elements(seg, "46", identifier);
     x12.emit(1, 0);
 }

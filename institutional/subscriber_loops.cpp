@@ -90,10 +90,7 @@ void NM1_2010BA(x12out::Output& x12, ClaimState& claim) {
     claim.field(r30::subscriber_suffix, suffix);
     const bool person = subscriber_is_person(mode, claim);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("IL");
-    seg.element(person ? "1" : "2");
-    segments::append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
+    segments::begin_person_nm1(seg, mode, "IL", person, last.view(), first.view(), middle.view(), suffix.view());
     // The other addenda name an organisation subscriber without member identifier.
     if (person || !mode.is_other_addenda_5010()) {
         claim.field(r30::member_id, member);

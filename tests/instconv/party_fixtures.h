@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "conversion_harness.h"
+#include "x12_checker.h"
 
 namespace instconv_test {
 
@@ -43,23 +44,7 @@ inline std::string self_claim(const std::string& fields_30 = "", const std::stri
 // Every line of the one-segment-per-line output that begins with one of the prefixes, in
 // output order, each ended by "\n".
 inline std::string lines_starting_with(const std::string& output, std::initializer_list<std::string_view> prefixes) {
-    std::string lines = output_lines(output);
-    std::string found;
-    size_t start = 0;
-    while (start < lines.size()) {
-        size_t end = lines.find('\n', start);
-        if (end == std::string::npos) end = lines.size();
-        std::string_view line(lines.data() + start, end - start);
-        for (std::string_view prefix : prefixes) {
-            if (line.substr(0, prefix.size()) == prefix) {
-                found.append(line);
-                found.push_back('\n');
-                break;
-            }
-        }
-        start = end + 1;
-    }
-    return found;
+    return x12check::lines_with_prefixes(output_lines(output), prefixes);
 }
 
 // How many lines of the output begin with the prefix.
