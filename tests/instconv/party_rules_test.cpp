@@ -30,7 +30,7 @@ std::string header_with_contacts(const std::string& version, const std::string& 
 
 // The first contact of 1000A is always written; a second one only from a second record 02
 // that holds a number; pairs without a number leave no elements; the name rule per guide.
-TEST(SubmitterContact, RecordsO2AndNameRule) {
+TEST(SubmitterContact, Records02AndNameRule) {
     struct Case {
         const char* version;
         const char* fields_01;
