@@ -55,12 +55,11 @@ bool write_provider_reference(x12out::Output& x12, std::string_view qualifier, s
 }
 
 void REF_2010AA(x12out::Output& x12, ClaimState& claim) {
-    static constexpr ReferenceStep kProviderNumbers[] = {
-        {r10::reference_1a_qualifier, r10::reference_1a_value, "1A"},
-        {r10::reference_1c_qualifier, r10::reference_1c_value, "1C"},
-        {r10::reference_1d_qualifier, r10::reference_1d_value, "1D"},
-        {r10::reference_1h_qualifier, r10::reference_1h_value, "1H"},
-        {r10::reference_g2_qualifier, r10::reference_g2_value, "G2"}};
+    static constexpr ReferenceStep kProviderNumbers[] = {{r10::reference_1a_qualifier, r10::reference_1a_value, "1A"},
+                                                         {r10::reference_1c_qualifier, r10::reference_1c_value, "1C"},
+                                                         {r10::reference_1d_qualifier, r10::reference_1d_value, "1D"},
+                                                         {r10::reference_1h_qualifier, r10::reference_1h_value, "1H"},
+                                                         {r10::reference_g2_qualifier, r10::reference_g2_value, "G2"}};
     static constexpr ReferenceStep kIdentifiers[] = {{r10::reference_5_qualifier, r10::reference_5_value, {}},
                                                      {r10::reference_6_qualifier, r10::reference_6_value, {}},
                                                      {r10::reference_7_qualifier, r10::reference_7_value, {}}};

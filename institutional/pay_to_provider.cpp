@@ -21,8 +21,10 @@ bool same_address_as_billing(ClaimState& claim) {
     const BillingProviderMemory& billing = claim.billing;
     emc::FieldValue value;
     const std::pair<ub92::FieldRef, std::string_view> kCompared[] = {
-        {r11::pay_to_address_1, billing.address_1.view()}, {r11::pay_to_address_2, billing.address_2.view()},
-        {r11::pay_to_city, billing.city.view()},           {r10::pay_to_state, billing.state.view()},
+        {r11::pay_to_address_1, billing.address_1.view()},
+        {r11::pay_to_address_2, billing.address_2.view()},
+        {r11::pay_to_city, billing.city.view()},
+        {r10::pay_to_state, billing.state.view()},
         {r10::pay_to_postal_code, billing.postal_code.view()}};
     for (const auto& [field, remembered] : kCompared) {
         claim.field(field, value);

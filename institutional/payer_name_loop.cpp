@@ -43,8 +43,7 @@ void N4_2010BB(x12out::Output& x12, ClaimState& claim) {
     claim.field(r32::payer_city, city);
     claim.field(r32::payer_state, state);
     claim.field(r32::payer_postal_code, postal_code);
-    if (segments::is_blank(city.view()) || segments::is_blank(state.view()) ||
-        segments::is_blank(postal_code.view())) {
+    if (segments::is_blank(city.view()) || segments::is_blank(state.view()) || segments::is_blank(postal_code.view())) {
         return;
     }
     segments::append_n4(x12.segment, city.view(), state.view(), postal_code.view(), {});

@@ -55,8 +55,7 @@ bool write_contact(x12out::Output& x12, ClaimState& claim, bool first_contact) {
     for (const auto& pair : kPairs) {
         claim.field(pair[0], number);
         claim.field(pair[1], qualifier);
-        contact.number(segments::is_blank(qualifier.view()) ? std::string_view("ED") : qualifier.view(),
-                       number.view());
+        contact.number(segments::is_blank(qualifier.view()) ? std::string_view("ED") : qualifier.view(), number.view());
     }
     if (!first_contact && !contact.complete()) return false;
     return x12.emit(1, 0);

@@ -54,14 +54,22 @@ TEST(InterchangeHeader, LongValuesAreCutAndTheSegmentStays106Characters) {
         x12out::Output x12(x12out::DelimiterSet{}, file, test_clock());
         x12.guide = x12out::guide_for_version(x12out::ClaimFamily::kInstitutional, "005010");
         x12.envelope.interchange_counter = 1234;
-        x12out::InterchangeHeader header{"AUTHORIZATION-TOO-LONG", "SECURITY-TOO-LONG", "ZZZ",
-                                         "SENDER-NAME-LONGER-THAN-15", "ZZ", "RECEIVER-LONGER-THAN-15",
-                                         "", "1", "P"};
+        x12out::InterchangeHeader header{"AUTHORIZATION-TOO-LONG",
+                                         "SECURITY-TOO-LONG",
+                                         "ZZZ",
+                                         "SENDER-NAME-LONGER-THAN-15",
+                                         "ZZ",
+                                         "RECEIVER-LONGER-THAN-15",
+                                         "",
+                                         "1",
+                                         "P"};
         x12out::ISA_0000(x12, header);
         file.close();
     }
     text = read_file(directory.file("ANSI837.DAT"));
-    EXPECT_EQ(text, "ISA*03*AUTHORIZAT*01*SECURITY-T*ZZ*SENDER-NAME-LON*ZZ*RECEIVER-LONGER*260203*1705*^*00501*533025234*1*P*>~");
+    EXPECT_EQ(
+        text,
+        "ISA*03*AUTHORIZAT*01*SECURITY-T*ZZ*SENDER-NAME-LON*ZZ*RECEIVER-LONGER*260203*1705*^*00501*533025234*1*P*>~");
     EXPECT_EQ(text.size(), 106u);
 }
 
@@ -77,16 +85,15 @@ TEST(EnvelopeBreaks, TransactionGroupAndInterchange) {
     const Case cases[] = {
         {"no break", file_header("005010") + batch() + kClaim + kClaim, 1, 1, 1},
         {"20 field 36", file_header("005010") + batch() + kTransactionBreakClaim + kClaim, 1, 1, 2},
-        {"95 with 01 field 34", file_header("005010", " | 34=Y") + batch() + kClaim + "95\n" + batch() + kClaim,
-         1, 2, 2},
-        {"95 without 01 field 34", file_header("005010") + batch() + kClaim + "95\n" + batch() + kClaim, 1, 1,
-         1},
-        {"99 with 01 field 32", file_header("005010", " | 32=Y") + batch() + kClaim + "99\n" +
-                                    file_header("005010") + batch() + kClaim,
-         2, 2, 2},
-        {"99 with 01 field 33", file_header("005010", " | 33=Y") + batch() + kClaim + "99\n" +
-                                    file_header("005010") + batch() + kClaim,
-         1, 2, 2},
+        {"95 with 01 field 34", file_header("005010", " | 34=Y") + batch() + kClaim + "95\n" + batch() + kClaim, 1, 2,
+         2},
+        {"95 without 01 field 34", file_header("005010") + batch() + kClaim + "95\n" + batch() + kClaim, 1, 1, 1},
+        {"99 with 01 field 32",
+         file_header("005010", " | 32=Y") + batch() + kClaim + "99\n" + file_header("005010") + batch() + kClaim, 2, 2,
+         2},
+        {"99 with 01 field 33",
+         file_header("005010", " | 33=Y") + batch() + kClaim + "99\n" + file_header("005010") + batch() + kClaim, 1, 2,
+         2},
         {"99 without flags",
          file_header("005010") + batch() + kClaim + "99\n" + file_header("005010") + batch() + kClaim, 1, 1, 1},
         {"addenda added", file_header("005010") + batch() + kClaim + file_header("005010A1") + batch() + kClaim, 1, 2,

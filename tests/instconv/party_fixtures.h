@@ -33,7 +33,8 @@ inline std::string claim(const std::string& fields_30, const std::string& after_
     return "20 | 3=PCN0001 | 7=F | 8=19700412 | 19=20260105 | 20=20260105 | 28=O | 15=NM | 16=87102" + fields_20 +
            "\n25 | 4=OKAFOR | 5=NKECHI | 8=12 MESA LANE | 10=ALBUQUERQUE\n30 | 2=01 | 28=Y | 29=NRHP1 | 33=CI "
            "| 35=NORTH RIVER HEALTH PLAN | 38=OKAFOR | 39=NKECHI | 44=NR5550001" +
-           fields_30 + "\n" + after_30 + "40 | 4=131\n50 | 4=0450 | 7=00000015000 | 36=99283 | 42=20260105\n90 | 13=00000015000\n";
+           fields_30 + "\n" + after_30 +
+           "40 | 4=131\n50 | 4=0450 | 7=00000015000 | 36=99283 | 42=20260105\n90 | 13=00000015000\n";
 }
 
 // The claim of a subscriber who is the patient.

@@ -24,8 +24,8 @@ std::string converted_lines(const std::string& fixture, std::initializer_list<st
 
 std::string header_with_contacts(const std::string& version, const std::string& fields_01,
                                  const std::string& contacts) {
-    return "01 | 2=SUBM01 | 6=RECV01 | 28=000101 | @190=60 | 42=" + version + " | 48=HARBOR CLAIMS" + fields_01 +
-           "\n" + contacts;
+    return "01 | 2=SUBM01 | 6=RECV01 | 28=000101 | @190=60 | 42=" + version + " | 48=HARBOR CLAIMS" + fields_01 + "\n" +
+           contacts;
 }
 
 // The first contact of 1000A is always written; a second one only from a second record 02
@@ -115,18 +115,18 @@ TEST(PostalCodes, RuleOfEveryN4) {
         const char* expected_n4;
     };
     const Case cases[] = {
-        {"871020000", "N4*ALBUQUERQUE*NM*87102\n"},   {"871021234", "N4*ALBUQUERQUE*NM*871021234\n"},
-        {"87102", "N4*ALBUQUERQUE*NM*87102\n"},       {"000000000", "N4*ALBUQUERQUE*NM\n"},
-        {"000001234", "N4*ALBUQUERQUE*NM\n"},         {"8710", "N4*ALBUQUERQUE*NM*8710\n"},
+        {"871020000", "N4*ALBUQUERQUE*NM*87102\n"}, {"871021234", "N4*ALBUQUERQUE*NM*871021234\n"},
+        {"87102", "N4*ALBUQUERQUE*NM*87102\n"},     {"000000000", "N4*ALBUQUERQUE*NM\n"},
+        {"000001234", "N4*ALBUQUERQUE*NM\n"},       {"8710", "N4*ALBUQUERQUE*NM*8710\n"},
     };
     for (const Case& c : cases) {
         std::string code = c.postal_code;
-        std::string fixture = file_header("005010") +
-                              "10 | 53=1234567893 | 15=NM | 16=" + code +
+        std::string fixture = file_header("005010") + "10 | 53=1234567893 | 15=NM | 16=" + code +
                               "\n11 | 2=MESA VERDE | 5=ALBUQUERQUE\n" +
-                              claim(" | 18=01", "31 | 7=NM | 8=" + code + " | 20=ALBUQUERQUE\n32 | 8=NM | 9=" + code +
-                                                    " | 11=PO BOX 9 | 13=ALBUQUERQUE\n",
-                                    "") ;
+                              claim(" | 18=01",
+                                    "31 | 7=NM | 8=" + code + " | 20=ALBUQUERQUE\n32 | 8=NM | 9=" + code +
+                                        " | 11=PO BOX 9 | 13=ALBUQUERQUE\n",
+                                    "");
         std::string n4 = converted_lines(fixture, {"N4*ALBUQUERQUE*NM"});
         // Billing provider, subscriber and payer; the patient's own postal code follows.
         std::string expected = std::string(c.expected_n4) + c.expected_n4 + c.expected_n4;
@@ -175,8 +175,8 @@ TEST(PayToProvider, SkipAndForceRules) {
          "NM1*87*2*MESA PAY*****XX*1497758544\nN3*PO BOX 77\nN4*ALBUQUERQUE*NM*87110\nREF*SY*850000001\n"},
     };
     for (const Case& c : cases) {
-        std::string fixture = file_header(c.version) + billing_10 + c.fields_10 + billing_11 + c.fields_11 + "\n" +
-                              self_claim();
+        std::string fixture =
+            file_header(c.version) + billing_10 + c.fields_10 + billing_11 + c.fields_11 + "\n" + self_claim();
         ConversionResult result = convert_fixture(fixture);
         ASSERT_EQ(result.exit_code, 0) << c.name << result.errors;
         EXPECT_TRUE(x12check::IsWellFormedX12(result.output)) << c.name;
@@ -198,8 +198,7 @@ TEST(SubscriberSegment, ResponsibilityFromTheSequenceCode) {
     const Case cases[] = {{"01", "SBR*P*18"}, {"0A", "SBR*P*18"}, {"02", "SBR*S*18"}, {"0B", "SBR*S*18"},
                           {"03", "SBR*T*18"}, {"0C", "SBR*T*18"}, {"0X", "SBR**18"},  {"1", "SBR**18"}};
     for (const Case& c : cases) {
-        std::string fixture = file_header("005010") + batch() +
-                              "20 | 3=PCN0001 | 8=19700412\n30 | 2=" + c.sequence +
+        std::string fixture = file_header("005010") + batch() + "20 | 3=PCN0001 | 8=19700412\n30 | 2=" + c.sequence +
                               " | 18=18 | 28=Y | 38=OKAFOR | 39=N\n";
         EXPECT_EQ(converted_lines(fixture, {"SBR*"}), std::string(c.expected) + "\n") << c.sequence;
     }
