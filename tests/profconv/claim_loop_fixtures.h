@@ -28,28 +28,8 @@ inline std::string file_and_batch_header(std::string_view x12_version, std::stri
     return text;
 }
 
-// The output as lines, only the segments whose line begins with one of the prefixes
-// (e.g. "PAT*"), in output order.
-inline std::string lines_starting_with(const std::string& output, std::initializer_list<std::string_view> prefixes) {
-    std::string lines = output_lines(output);
-    std::string picked;
-    size_t start = 0;
-    while (start < lines.size()) {
-        size_t end = lines.find('\n', start);
-        if (end == std::string::npos) end = lines.size();
-        std::string_view line(lines.data() + start, end - start);
-        for (std::string_view prefix : prefixes) {
-            if (line.substr(0, prefix.size()) == prefix) {
-                picked.append(line);
-                picked.push_back('\n');
-                break;
-            }
-        }
-        start = end + 1;
-    }
-    return picked;
-}
-
+// The segments of an output whose line begins with one of the prefixes (e.g. "PAT*").
+using x12check::lines_starting_with;
 
 // One golden family case: a file and batch header of the given X12 version and batch type
 // followed by the family's claims, compared with tests/profconv/golden/<name>.txt.

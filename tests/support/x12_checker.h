@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ std::vector<std::string> check_x12(std::string_view bytes);
 // "\n". Bytes after the last terminator are kept as a last line without "\n". Empty
 // input gives "". Throws std::invalid_argument when non-empty input has no ISA.
 std::string segments_to_lines(std::string_view bytes);
+
+// The segments of an interchange whose line (as segments_to_lines gives it) begins with
+// one of the prefixes (e.g. "HI*"), one per line in output order.
+std::string lines_starting_with(std::string_view bytes, std::initializer_list<std::string_view> prefixes);
 
 // The reverse: each "\n"-ended line followed by the terminator; a last line without
 // "\n" is kept without a terminator.

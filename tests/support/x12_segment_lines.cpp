@@ -33,6 +33,26 @@ std::string segments_to_lines(std::string_view bytes) {
     return replace_piece_ends(bytes, delimiters->terminator, "\n");
 }
 
+std::string lines_starting_with(std::string_view bytes, std::initializer_list<std::string_view> prefixes) {
+    std::string lines = segments_to_lines(bytes);
+    std::string picked;
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        std::string_view line(lines.data() + start, end - start);
+        for (std::string_view prefix : prefixes) {
+            if (line.substr(0, prefix.size()) == prefix) {
+                picked.append(line);
+                picked.push_back('\n');
+                break;
+            }
+        }
+        start = end + 1;
+    }
+    return picked;
+}
+
 std::string lines_to_segments(std::string_view text, char terminator) {
     if (terminator == '\n') return std::string(text);
     return replace_piece_ends(text, '\n', std::string_view(&terminator, 1));

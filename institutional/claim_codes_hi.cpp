@@ -1,0 +1,206 @@
+// The HI segments of loop 2300: principal, admitting, reason-for-visit, external-cause and
+// other diagnoses, the DRG, procedures, occurrence spans, occurrences, values and
+// conditions. Diagnosis and procedure qualifiers follow the claim's ICD code list.
+#include "emc/field_value.h"
+#include "emc/text_helpers.h"
+#include "institutional/claim_code_list.h"
+#include "institutional/claim_information.h"
+#include "institutional/hi_segment.h"
+#include "segments/field_tests.h"
+
+namespace institutional {
+
+namespace fields = ub92::fields;
+
+namespace {
+
+// Reads a field into value and returns it.
+std::string_view read(ClaimState& claim, ub92::FieldRef field, emc::FieldValue& value) {
+    claim.field(field, value);
+    return value.view();
+}
+
+// The first seven characters of a code field, trimmed.
+std::string_view seven(std::string_view field) { return emc::cut_and_trim(field, 7); }
+
+// The principal diagnosis; under 4010 the same segment takes the admitting diagnosis (or
+// the first reason for visit) and the first external cause.
+void principal_diagnosis(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers,
+                         char inpatient) {
+    emc::FieldValue value, qualifier;
+    HiSegment hi(x12, false);
+    hi.diagnosis(qualifiers.principal_diagnosis, read(claim, fields::r70::principal_diagnosis, value));
+    if (x12.guide.is_4010()) {
+        read(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
+        if (!segments::is_blank(read(claim, fields::r70::admitting_diagnosis, value))) {
+            std::string_view admitting = !segments::is_blank(qualifier.view()) ? qualifier.view()
+                                         : inpatient == 'O'                    ? std::string_view("ZZ")
+                                                                               : std::string_view("BJ");
+            hi.code(admitting, seven(value.view()));
+        } else if (!segments::is_blank(read(claim, fields::r70::reason_for_visit_1, value))) {
+            hi.code("ZZ", seven(value.view()));
+        }
+        hi.diagnosis(qualifiers.external_cause, read(claim, fields::r70::external_cause_1, value));
+    }
+    hi.finish();
+}
+
+// 5010: the admitting diagnosis when 70 field 29 is "BJ" or blank on an inpatient claim.
+void admitting_diagnosis(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers,
+                         char inpatient) {
+    emc::FieldValue value, qualifier;
+    read(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
+    HiSegment hi(x12, false);
+    if (qualifier.view() == "BJ" || (segments::is_blank(qualifier.view()) && inpatient == 'I')) {
+        hi.code(qualifiers.admitting_diagnosis, seven(read(claim, fields::r70::admitting_diagnosis, value)));
+    }
+    hi.finish();
+}
+
+// 5010: up to three reasons for visit: the admitting diagnosis field when 70 field 29 is
+// "ZZ" or blank on an outpatient claim, then 70 fields 56 to 58 unless equal to the first.
+void reasons_for_visit(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers,
+                       char inpatient) {
+    emc::FieldValue qualifier, admitting, first_written, value;
+    read(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
+    HiSegment hi(x12, false);
+    int written = 0;
+    if (qualifier.view() == "ZZ" || (segments::is_blank(qualifier.view()) && inpatient == 'O')) {
+        std::string_view code = seven(read(claim, fields::r70::admitting_diagnosis, admitting));
+        if (hi.code(qualifiers.reason_for_visit, code)) {
+            first_written.assign(code);
+            ++written;
+        }
+    }
+    for (int k = 0; k < 3 && written < 3; ++k) {
+        std::string_view code = read(claim, fields::r70::reason_for_visit_1.shifted(k), value);
+        if (segments::is_blank(code) || (written > 0 && code == first_written.view())) continue;
+        if (hi.code(qualifiers.reason_for_visit, code)) {
+            if (written == 0) first_written.assign(code);
+            ++written;
+        }
+    }
+    hi.finish();
+}
+
+// Consecutive diagnosis fields, each with its present-on-admission indicator, twelve a
+// segment.
+void diagnosis_fields(x12out::Output& x12, ClaimState& claim, std::string_view qualifier, ub92::FieldRef first,
+                      int count) {
+    emc::FieldValue value;
+    HiSegment hi(x12, true);
+    for (int k = 0; k < count; ++k) hi.diagnosis(qualifier, read(claim, first.shifted(k), value));
+    hi.finish();
+}
+
+// The principal procedure with its date, then the other procedures (code in the first
+// seven characters of the field, date after it), twelve a segment.
+void procedures(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers) {
+    emc::FieldValue value, date;
+    read(claim, fields::r70::procedure_code_list, value);
+    bool icd9_4010 = x12.guide.is_4010() && (value.at(0) == '4' || value.at(0) == '5');
+    std::string_view principal = icd9_4010 ? std::string_view("BP") : qualifiers.principal_procedure;
+    std::string_view other = icd9_4010 ? std::string_view("BO") : qualifiers.other_procedure;
+
+    HiSegment principal_hi(x12, false);
+    read(claim, fields::r70::principal_procedure, value);
+    principal_hi.dated_code(principal, value.view(), read(claim, fields::r70::principal_procedure_date, date));
+    principal_hi.finish();
+
+    HiSegment other_hi(x12, true);
+    for (int k = 0; k < 24; ++k) {
+        read(claim, fields::r70::other_procedure_1.shifted(k), value);
+        other_hi.dated_code(other, emc::trim_trailing_blanks(value.slice(0, 7)), value.slice(7, value.size()));
+    }
+    other_hi.finish();
+}
+
+// Code fields of records 40 and 41 in the order they are written: two runs of fields,
+// each code `step` fields after the one before, its date or amount in the fields after it.
+struct CodeRuns {
+    ub92::FieldRef first_run;
+    int first_count;
+    ub92::FieldRef second_run;
+    int second_count;
+    int step;
+};
+
+template <typename Visit>
+void for_each_code_field(const CodeRuns& runs, Visit visit) {
+    for (int k = 0; k < runs.first_count; ++k) visit(runs.first_run.shifted(k * runs.step));
+    for (int k = 0; k < runs.second_count; ++k) visit(runs.second_run.shifted(k * runs.step));
+}
+
+// A code of records 40 and 41 is written when present and not "00".
+bool is_listed_code(std::string_view code) { return !segments::is_blank(code) && code != "00"; }
+
+// Occurrence spans: code, from-date, through-date; at most ten, never split.
+void occurrence_spans(x12out::Output& x12, ClaimState& claim) {
+    emc::FieldValue code, from, through;
+    HiSegment hi(x12, false);
+    for_each_code_field({fields::r40::span_1_code, 2, fields::r40::span_3_code, 8, 3}, [&](ub92::FieldRef field) {
+        if (!is_listed_code(read(claim, field, code))) return;
+        hi.period_code("BI", code.view(), read(claim, field.shifted(1), from), read(claim, field.shifted(2), through));
+    });
+    hi.finish();
+}
+
+// Occurrences: code and date; an occurrence without its date is not written.
+void occurrences(x12out::Output& x12, ClaimState& claim) {
+    emc::FieldValue code, date;
+    HiSegment hi(x12, true);
+    for_each_code_field({fields::r40::occurrence_1_code, 7, fields::r40::occurrence_8_code, 9, 2},
+                        [&](ub92::FieldRef field) {
+                            read(claim, field, code);
+                            read(claim, field.shifted(1), date);
+                            if (!is_listed_code(code.view()) || segments::is_blank_or_zero_date(date.view())) return;
+                            hi.dated_code("BH", code.view(), date.view());
+                        });
+    hi.finish();
+}
+
+// Values: code and amount (2 implied decimals).
+void values(x12out::Output& x12, ClaimState& claim) {
+    emc::FieldValue code, amount;
+    HiSegment hi(x12, true);
+    for_each_code_field({fields::r41::value_1_code, 12, fields::r41::value_13_code, 4, 2}, [&](ub92::FieldRef field) {
+        if (!is_listed_code(read(claim, field, code))) return;
+        hi.valued_code("BE", code.view(), emc::signed_number_to_decimal(read(claim, field.shifted(1), amount), 2));
+    });
+    hi.finish();
+}
+
+void conditions(x12out::Output& x12, ClaimState& claim) {
+    emc::FieldValue code;
+    HiSegment hi(x12, true);
+    for_each_code_field({fields::r41::condition_1_code, 10, fields::r41::condition_11_code, 6, 1},
+                        [&](ub92::FieldRef field) {
+                            if (is_listed_code(read(claim, field, code))) hi.code("BG", code.view());
+                        });
+    hi.finish();
+}
+
+}  // namespace
+
+void HI_2300(x12out::Output& x12, ClaimState& claim) {
+    const char inpatient = inpatient_indicator(claim);
+    const segments::DiagnosisQualifiers& qualifiers = claim_diagnosis_qualifiers(x12.guide, claim);
+    principal_diagnosis(x12, claim, qualifiers, inpatient);
+    if (!x12.guide.is_4010()) {
+        admitting_diagnosis(x12, claim, qualifiers, inpatient);
+        reasons_for_visit(x12, claim, qualifiers, inpatient);
+        diagnosis_fields(x12, claim, qualifiers.external_cause, fields::r70::external_cause_1, 12);
+    }
+    emc::FieldValue drg;
+    HiSegment drg_hi(x12, false);
+    drg_hi.code("DR", read(claim, fields::r20::drg_code, drg));
+    drg_hi.finish();
+    diagnosis_fields(x12, claim, qualifiers.other_diagnosis, fields::r70::other_diagnosis_1, 24);
+    procedures(x12, claim, qualifiers);
+    occurrence_spans(x12, claim);
+    occurrences(x12, claim);
+    values(x12, claim);
+    conditions(x12, claim);
+}
+
+}  // namespace institutional
