@@ -211,6 +211,19 @@ TEST(ClaimReferences, ClaimReferenceRecordAndOtherSources) {
               "REF*F8*ORIG-9\nREF*LX*IDE-1\nREF*EA*MRN-1\n");
 }
 
+// A claim billed to its second payer: the references and day counts are that payer's,
+// also after the claim reference record 34 (filed under the first payer) is read.
+TEST(ClaimReferences, ReadFromThePayerBilled) {
+    std::string records =
+        "20 | 3=PCN0002 | 7=F | 8=19700412 | 19=20260105 | 28=I\n" + kPatient +
+        "30 | 2=01 | 18=18 | 28=N | 29=FIRST | 35=FIRST PLAN | 45=AUTH-FIRST | 46=G1 | 47=PGM-FIRST | 48=P4 | 51=009\n"
+        "34 | 4=LX | 23=IDE-1\n"
+        "30 | 2=02 | 18=18 | 28=Y | 29=SECOND | 35=SECOND PLAN | 45=AUTH-SECOND | 46=G1 | 47=PGM-SECOND | 48=P4 "
+        "| 51=002\n";
+    EXPECT_EQ(convert_claim("004010", records, {"REF*LX", "REF*G1", "REF*P4", "QTY*"}),
+              "REF*LX*IDE-1\nREF*G1*AUTH-SECOND\nREF*P4*PGM-SECOND\nQTY*CA*2*DA\n");
+}
+
 // ---- HI ------------------------------------------------------------------------------
 
 // The record 70 fields other_diagnoses(n) fills: the first n other diagnosis fields.
@@ -291,11 +304,11 @@ TEST(ClaimCodes, AdmittingDiagnosisAndReasonsForVisit) {
 TEST(ClaimCodes, ProceduresSpansOccurrencesValuesAndConditions) {
     std::string records = claim("19=20150105 | 27=470 | 28=I", "",
                                 "40 | 8=11 | 9=20150101 | 10=00 | 11=20150102 | 12=42 | 13=00000000 | 14=24 "
-                                "| 22=70 | 23=20150101 | 24=00000000 | 25=74 | 53=M2\n"
+                                "| 22=70 | 23=20150101 | 24=00000000 | 25=74 | 53=M2 | 56=M3 | 57=20150102\n"
                                 "41 | 4=17 | 5=00 | 6=39 | 16=A1 | 17=00000005000 | 18=80 | 19=0000000000{ | 20=01\n"
                                 "70 | 13=0270 | 14=00000000 | 27=9 | 71=8872   20150103 | 72=\"       20150104\"\n");
     EXPECT_EQ(convert_claim("005010", records, {"HI*"}),
-              "HI*DR>470\nHI*BR>0270\nHI*BQ>8872>D8>20150103\nHI*BI>70>RD8>20150101-20150101\n"
+              "HI*DR>470\nHI*BR>0270\nHI*BQ>8872>D8>20150103\nHI*BI>70>RD8>20150101-20150101*BI>M3>RD8>20150102-20150102\n"
               "HI*BH>11>D8>20150101\nHI*BE>A1>>>50*BE>80>>>0*BE>01\nHI*BG>17*BG>39\n");
     std::string procedure_codes = claim("19=20150105 | 28=I", "", "70 | 13=99213 | 14=20150102 | 27=4 | 71=J1100\n");
     EXPECT_EQ(convert_claim("004010", procedure_codes, {"HI*"}), "HI*BP>99213>D8>20150102\nHI*BO>J1100\n");
