@@ -307,9 +307,10 @@ TEST(ClaimCodes, ProceduresSpansOccurrencesValuesAndConditions) {
                                 "| 22=70 | 23=20150101 | 24=00000000 | 25=74 | 53=M2 | 56=M3 | 57=20150102\n"
                                 "41 | 4=17 | 5=00 | 6=39 | 16=A1 | 17=00000005000 | 18=80 | 19=0000000000{ | 20=01\n"
                                 "70 | 13=0270 | 14=00000000 | 27=9 | 71=8872   20150103 | 72=\"       20150104\"\n");
-    EXPECT_EQ(convert_claim("005010", records, {"HI*"}),
-              "HI*DR>470\nHI*BR>0270\nHI*BQ>8872>D8>20150103\nHI*BI>70>RD8>20150101-20150101*BI>M3>RD8>20150102-20150102\n"
-              "HI*BH>11>D8>20150101\nHI*BE>A1>>>50*BE>80>>>0*BE>01\nHI*BG>17*BG>39\n");
+    EXPECT_EQ(
+        convert_claim("005010", records, {"HI*"}),
+        "HI*DR>470\nHI*BR>0270\nHI*BQ>8872>D8>20150103\nHI*BI>70>RD8>20150101-20150101*BI>M3>RD8>20150102-20150102\n"
+        "HI*BH>11>D8>20150101\nHI*BE>A1>>>50*BE>80>>>0*BE>01\nHI*BG>17*BG>39\n");
     std::string procedure_codes = claim("19=20150105 | 28=I", "", "70 | 13=99213 | 14=20150102 | 27=4 | 71=J1100\n");
     EXPECT_EQ(convert_claim("004010", procedure_codes, {"HI*"}), "HI*BP>99213>D8>20150102\nHI*BO>J1100\n");
     EXPECT_EQ(convert_claim("005010", procedure_codes, {"HI*"}), "HI*BR>99213>D8>20150102\nHI*BQ>J1100\n");
