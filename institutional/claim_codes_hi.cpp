@@ -1,6 +1,7 @@
-// The HI segments of loop 2300: principal, admitting, reason-for-visit, external-cause and
-// other diagnoses, the DRG, procedures, occurrence spans, occurrences, values and
-// conditions. Diagnosis and procedure qualifiers follow the claim's ICD code list.
+// The HI segments of loop 2300 from the diagnosis and procedure record (70) and the DRG:
+// principal, admitting, reason-for-visit, external-cause and other diagnoses, the DRG and
+// the procedures, with qualifiers that follow the claim's ICD code list; then the codes of
+// records 40 and 41.
 #include "emc/field_value.h"
 #include "emc/text_helpers.h"
 #include "institutional/claim_code_list.h"
@@ -115,71 +116,6 @@ void procedures(x12out::Output& x12, ClaimState& claim, const segments::Diagnosi
     other_hi.finish();
 }
 
-// Code fields of records 40 and 41 in the order they are written: two runs of fields,
-// each code `step` fields after the one before, its date or amount in the fields after it.
-struct CodeRuns {
-    ub92::FieldRef first_run;
-    int first_count;
-    ub92::FieldRef second_run;
-    int second_count;
-    int step;
-};
-
-template <typename Visit>
-void for_each_code_field(const CodeRuns& runs, Visit visit) {
-    for (int k = 0; k < runs.first_count; ++k) visit(runs.first_run.shifted(k * runs.step));
-    for (int k = 0; k < runs.second_count; ++k) visit(runs.second_run.shifted(k * runs.step));
-}
-
-// A code of records 40 and 41 is written when present and not "00".
-bool is_listed_code(std::string_view code) { return !segments::is_blank(code) && code != "00"; }
-
-// Occurrence spans: code, from-date, through-date; at most ten, never split.
-void occurrence_spans(x12out::Output& x12, ClaimState& claim) {
-    emc::FieldValue code, from, through;
-    HiSegment hi(x12, false);
-    for_each_code_field({fields::r40::span_1_code, 2, fields::r40::span_3_code, 8, 3}, [&](ub92::FieldRef field) {
-        if (!is_listed_code(read(claim, field, code))) return;
-        hi.period_code("BI", code.view(), read(claim, field.shifted(1), from), read(claim, field.shifted(2), through));
-    });
-    hi.finish();
-}
-
-// Occurrences: code and date; an occurrence without its date is not written.
-void occurrences(x12out::Output& x12, ClaimState& claim) {
-    emc::FieldValue code, date;
-    HiSegment hi(x12, true);
-    for_each_code_field({fields::r40::occurrence_1_code, 7, fields::r40::occurrence_8_code, 9, 2},
-                        [&](ub92::FieldRef field) {
-                            read(claim, field, code);
-                            read(claim, field.shifted(1), date);
-                            if (!is_listed_code(code.view()) || segments::is_blank_or_zero_date(date.view())) return;
-                            hi.dated_code("BH", code.view(), date.view());
-                        });
-    hi.finish();
-}
-
-// Values: code and amount (2 implied decimals).
-void values(x12out::Output& x12, ClaimState& claim) {
-    emc::FieldValue code, amount;
-    HiSegment hi(x12, true);
-    for_each_code_field({fields::r41::value_1_code, 12, fields::r41::value_13_code, 4, 2}, [&](ub92::FieldRef field) {
-        if (!is_listed_code(read(claim, field, code))) return;
-        hi.valued_code("BE", code.view(), emc::signed_number_to_decimal(read(claim, field.shifted(1), amount), 2));
-    });
-    hi.finish();
-}
-
-void conditions(x12out::Output& x12, ClaimState& claim) {
-    emc::FieldValue code;
-    HiSegment hi(x12, true);
-    for_each_code_field({fields::r41::condition_1_code, 10, fields::r41::condition_11_code, 6, 1},
-                        [&](ub92::FieldRef field) {
-                            if (is_listed_code(read(claim, field, code))) hi.code("BG", code.view());
-                        });
-    hi.finish();
-}
-
 }  // namespace
 
 void HI_2300(x12out::Output& x12, ClaimState& claim) {
@@ -197,10 +133,7 @@ void HI_2300(x12out::Output& x12, ClaimState& claim) {
     drg_hi.finish();
     diagnosis_fields(x12, claim, qualifiers.other_diagnosis, fields::r70::other_diagnosis_1, 24);
     procedures(x12, claim, qualifiers);
-    occurrence_spans(x12, claim);
-    occurrences(x12, claim);
-    values(x12, claim);
-    conditions(x12, claim);
+    HI_2300_occurrences_values_conditions(x12, claim);
 }
 
 }  // namespace institutional

@@ -36,7 +36,9 @@ void REF_2300_claim_references(x12out::Output& x12, ClaimState& claim);
 void CRC_2300(x12out::Output& x12, ClaimState& claim);
 // CR6 home health care, 4010 (home_health.cpp).
 void CR6_2300(x12out::Output& x12, ClaimState& claim);
-// The HI segments (claim_codes_hi.cpp).
+// The HI segments (claim_codes_hi.cpp), ending with those of the occurrence, span, value
+// and condition codes (claim_occurrence_codes.cpp).
 void HI_2300(x12out::Output& x12, ClaimState& claim);
+void HI_2300_occurrences_values_conditions(x12out::Output& x12, ClaimState& claim);
 
 }  // namespace institutional
