@@ -15,12 +15,6 @@ namespace fields = ub92::fields;
 
 namespace {
 
-// Reads a field into value and returns it.
-std::string_view read(ClaimState& claim, ub92::FieldRef field, emc::FieldValue& value) {
-    claim.field(field, value);
-    return value.view();
-}
-
 // The first seven characters of a code field, trimmed.
 std::string_view seven(std::string_view field) { return emc::cut_and_trim(field, 7); }
 
@@ -30,18 +24,18 @@ void principal_diagnosis(x12out::Output& x12, ClaimState& claim, const segments:
                          char inpatient) {
     emc::FieldValue value, qualifier;
     HiSegment hi(x12, false);
-    hi.diagnosis(qualifiers.principal_diagnosis, read(claim, fields::r70::principal_diagnosis, value));
+    hi.diagnosis(qualifiers.principal_diagnosis, read_field(claim, fields::r70::principal_diagnosis, value));
     if (x12.guide.is_4010()) {
-        read(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
-        if (!segments::is_blank(read(claim, fields::r70::admitting_diagnosis, value))) {
+        read_field(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
+        if (!segments::is_blank(read_field(claim, fields::r70::admitting_diagnosis, value))) {
             std::string_view admitting = !segments::is_blank(qualifier.view()) ? qualifier.view()
                                          : inpatient == 'O'                    ? std::string_view("ZZ")
                                                                                : std::string_view("BJ");
             hi.code(admitting, seven(value.view()));
-        } else if (!segments::is_blank(read(claim, fields::r70::reason_for_visit_1, value))) {
+        } else if (!segments::is_blank(read_field(claim, fields::r70::reason_for_visit_1, value))) {
             hi.code("ZZ", seven(value.view()));
         }
-        hi.diagnosis(qualifiers.external_cause, read(claim, fields::r70::external_cause_1, value));
+        hi.diagnosis(qualifiers.external_cause, read_field(claim, fields::r70::external_cause_1, value));
     }
     hi.finish();
 }
@@ -50,10 +44,10 @@ void principal_diagnosis(x12out::Output& x12, ClaimState& claim, const segments:
 void admitting_diagnosis(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers,
                          char inpatient) {
     emc::FieldValue value, qualifier;
-    read(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
+    read_field(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
     HiSegment hi(x12, false);
     if (qualifier.view() == "BJ" || (segments::is_blank(qualifier.view()) && inpatient == 'I')) {
-        hi.code(qualifiers.admitting_diagnosis, seven(read(claim, fields::r70::admitting_diagnosis, value)));
+        hi.code(qualifiers.admitting_diagnosis, seven(read_field(claim, fields::r70::admitting_diagnosis, value)));
     }
     hi.finish();
 }
@@ -63,18 +57,18 @@ void admitting_diagnosis(x12out::Output& x12, ClaimState& claim, const segments:
 void reasons_for_visit(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers,
                        char inpatient) {
     emc::FieldValue qualifier, admitting, first_written, value;
-    read(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
+    read_field(claim, fields::r70::admitting_diagnosis_qualifier, qualifier);
     HiSegment hi(x12, false);
     int written = 0;
     if (qualifier.view() == "ZZ" || (segments::is_blank(qualifier.view()) && inpatient == 'O')) {
-        std::string_view code = seven(read(claim, fields::r70::admitting_diagnosis, admitting));
+        std::string_view code = seven(read_field(claim, fields::r70::admitting_diagnosis, admitting));
         if (hi.code(qualifiers.reason_for_visit, code)) {
             first_written.assign(code);
             ++written;
         }
     }
     for (int k = 0; k < 3 && written < 3; ++k) {
-        std::string_view code = read(claim, fields::r70::reason_for_visit_1.shifted(k), value);
+        std::string_view code = read_field(claim, fields::r70::reason_for_visit_1.shifted(k), value);
         if (segments::is_blank(code) || (written > 0 && code == first_written.view())) continue;
         if (hi.code(qualifiers.reason_for_visit, code)) {
             if (written == 0) first_written.assign(code);
@@ -90,7 +84,7 @@ void diagnosis_fields(x12out::Output& x12, ClaimState& claim, std::string_view q
                       int count) {
     emc::FieldValue value;
     HiSegment hi(x12, true);
-    for (int k = 0; k < count; ++k) hi.diagnosis(qualifier, read(claim, first.shifted(k), value));
+    for (int k = 0; k < count; ++k) hi.diagnosis(qualifier, read_field(claim, first.shifted(k), value));
     hi.finish();
 }
 
@@ -98,19 +92,19 @@ void diagnosis_fields(x12out::Output& x12, ClaimState& claim, std::string_view q
 // seven characters of the field, date after it), twelve a segment.
 void procedures(x12out::Output& x12, ClaimState& claim, const segments::DiagnosisQualifiers& qualifiers) {
     emc::FieldValue value, date;
-    read(claim, fields::r70::procedure_code_list, value);
+    read_field(claim, fields::r70::procedure_code_list, value);
     bool icd9_4010 = x12.guide.is_4010() && (value.at(0) == '4' || value.at(0) == '5');
     std::string_view principal = icd9_4010 ? std::string_view("BP") : qualifiers.principal_procedure;
     std::string_view other = icd9_4010 ? std::string_view("BO") : qualifiers.other_procedure;
 
     HiSegment principal_hi(x12, false);
-    read(claim, fields::r70::principal_procedure, value);
-    principal_hi.dated_code(principal, value.view(), read(claim, fields::r70::principal_procedure_date, date));
+    read_field(claim, fields::r70::principal_procedure, value);
+    principal_hi.dated_code(principal, value.view(), read_field(claim, fields::r70::principal_procedure_date, date));
     principal_hi.finish();
 
     HiSegment other_hi(x12, true);
     for (int k = 0; k < 24; ++k) {
-        read(claim, fields::r70::other_procedure_1.shifted(k), value);
+        read_field(claim, fields::r70::other_procedure_1.shifted(k), value);
         other_hi.dated_code(other, emc::trim_trailing_blanks(value.slice(0, 7)), value.slice(7, value.size()));
     }
     other_hi.finish();
@@ -129,7 +123,7 @@ void HI_2300(x12out::Output& x12, ClaimState& claim) {
     }
     emc::FieldValue drg;
     HiSegment drg_hi(x12, false);
-    drg_hi.code("DR", read(claim, fields::r20::drg_code, drg));
+    drg_hi.code("DR", read_field(claim, fields::r20::drg_code, drg));
     drg_hi.finish();
     diagnosis_fields(x12, claim, qualifiers.other_diagnosis, fields::r70::other_diagnosis_1, 24);
     procedures(x12, claim, qualifiers);

@@ -4,12 +4,21 @@
 // in loop order, each under the guides it belongs to.
 #pragma once
 
+#include <string_view>
+
+#include "emc/field_value.h"
 #include "institutional/claim_state.h"
 #include "x12out/output.h"
 
 namespace institutional {
 
 void write_claim_information(x12out::Output& x12, ClaimState& claim);
+
+// Reads a field into value and returns its text, for writers that test what they read.
+inline std::string_view read_field(ClaimState& claim, ub92::FieldRef field, emc::FieldValue& value) {
+    claim.field(field, value);
+    return value.view();
+}
 
 // The claim's inpatient/outpatient indicator: the first character of 20 field 28 ("I"
 // inpatient, "O" outpatient), NUL when blank. It steers the admitting diagnosis and the

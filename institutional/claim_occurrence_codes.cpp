@@ -12,11 +12,6 @@ namespace fields = ub92::fields;
 
 namespace {
 
-std::string_view read(ClaimState& claim, ub92::FieldRef field, emc::FieldValue& value) {
-    claim.field(field, value);
-    return value.view();
-}
-
 // Code fields of records 40 and 41 in the order they are written: two runs of fields,
 // each code `step` fields after the one before, its date or amount in the fields after it.
 struct CodeRuns {
@@ -41,8 +36,9 @@ void occurrence_spans(x12out::Output& x12, ClaimState& claim) {
     emc::FieldValue code, from, through;
     HiSegment hi(x12, false);
     for_each_code_field({fields::r40::span_1_code, 2, fields::r40::span_3_code, 8, 3}, [&](ub92::FieldRef field) {
-        if (!is_listed_code(read(claim, field, code))) return;
-        hi.period_code("BI", code.view(), read(claim, field.shifted(1), from), read(claim, field.shifted(2), through));
+        if (!is_listed_code(read_field(claim, field, code))) return;
+        hi.period_code("BI", code.view(), read_field(claim, field.shifted(1), from),
+                       read_field(claim, field.shifted(2), through));
     });
     hi.finish();
 }
@@ -53,8 +49,8 @@ void occurrences(x12out::Output& x12, ClaimState& claim) {
     HiSegment hi(x12, true);
     for_each_code_field({fields::r40::occurrence_1_code, 7, fields::r40::occurrence_8_code, 9, 2},
                         [&](ub92::FieldRef field) {
-                            read(claim, field, code);
-                            read(claim, field.shifted(1), date);
+                            read_field(claim, field, code);
+                            read_field(claim, field.shifted(1), date);
                             if (!is_listed_code(code.view()) || segments::is_blank_or_zero_date(date.view())) return;
                             hi.dated_code("BH", code.view(), date.view());
                         });
@@ -66,8 +62,9 @@ void values(x12out::Output& x12, ClaimState& claim) {
     emc::FieldValue code, amount;
     HiSegment hi(x12, true);
     for_each_code_field({fields::r41::value_1_code, 12, fields::r41::value_13_code, 4, 2}, [&](ub92::FieldRef field) {
-        if (!is_listed_code(read(claim, field, code))) return;
-        hi.valued_code("BE", code.view(), emc::signed_number_to_decimal(read(claim, field.shifted(1), amount), 2));
+        if (!is_listed_code(read_field(claim, field, code))) return;
+        hi.valued_code("BE", code.view(),
+                       emc::signed_number_to_decimal(read_field(claim, field.shifted(1), amount), 2));
     });
     hi.finish();
 }
@@ -77,7 +74,7 @@ void conditions(x12out::Output& x12, ClaimState& claim) {
     HiSegment hi(x12, true);
     for_each_code_field({fields::r41::condition_1_code, 10, fields::r41::condition_11_code, 6, 1},
                         [&](ub92::FieldRef field) {
-                            if (is_listed_code(read(claim, field, code))) hi.code("BG", code.view());
+                            if (is_listed_code(read_field(claim, field, code))) hi.code("BG", code.view());
                         });
     hi.finish();
 }
