@@ -1,10 +1,13 @@
 // Loop 2320 of one other payer: SBR, CAS, AMT, DMG, OI and MOA from its DA0 record and
 // its DC0, DC1 and DC2 records.
+#include <iterator>
+
 #include "claimloops/other_payers.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
 #include "segments/adjustment_segments.h"
 #include "segments/field_tests.h"
+#include "segments/other_payer_segments.h"
 #include "segments/code_lists.h"
 
 namespace claimloops {
@@ -140,18 +143,18 @@ void MOA_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("MOA_2320");
     professional::PayerAmountTable& amounts = claim.adjudication.moa_amounts;
     amounts.build(claim.records, false);
-    emc::FieldValue remark;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("MOA");
-    seg.element(amount_of(amounts, "M01"));
-    seg.element(amount_of(amounts, "M02"));
-    for (int k = 0; k < 5; ++k) {
-        claim.field(emc::fields::dc0::remark_code_1.shifted(k), remark);
-        seg.element(remark.view());
-    }
-    seg.element(mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"));
-    seg.element(amount_of(amounts, "M09"));
-    x12.emit(1, 4);
+    emc::FieldValue remarks[5];
+    for (int k = 0; k < 5; ++k) claim.field(emc::fields::dc0::remark_code_1.shifted(k), remarks[k]);
+    const std::string_view elements[] = {amount_of(amounts, "M01"),
+                                         amount_of(amounts, "M02"),
+                                         remarks[0].view(),
+                                         remarks[1].view(),
+                                         remarks[2].view(),
+                                         remarks[3].view(),
+                                         remarks[4].view(),
+                                         mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"),
+                                         amount_of(amounts, "M09")};
+    segments::write_element_list(x12, "MOA", elements, std::size(elements), 4);
 }
 
 }  // namespace claimloops
