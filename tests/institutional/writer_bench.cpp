@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "ub92/payer_choice.h"
-#include "x12_checker.h"
 
 namespace institutional_test {
 
@@ -48,7 +47,13 @@ std::string WriterBench::take_lines() {
     std::string bytes = instconv_test::read_file(directory_.file("ANSI837.DAT"));
     std::string fresh = bytes.substr(taken_);
     taken_ = bytes.size();
-    return x12check::segments_to_lines(fresh);
+    // The writers' segments carry the default terminator; one line per segment.
+    std::string lines;
+    for (char c : fresh) {
+        lines.push_back(c);
+        if (c == '~') lines.push_back('\n');
+    }
+    return lines;
 }
 
 }  // namespace institutional_test
