@@ -6,9 +6,9 @@
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
 #include "segments/adjustment_segments.h"
+#include "segments/code_lists.h"
 #include "segments/field_tests.h"
 #include "segments/other_payer_segments.h"
-#include "segments/code_lists.h"
 
 namespace claimloops {
 
@@ -16,19 +16,8 @@ namespace {
 
 // SBR01 from the payer sequence's second character; other values are written as read.
 std::string_view payer_responsibility(const emc::FieldValue& sequence) {
-    switch (sequence.at(1)) {
-        case '1':
-        case 'A':
-            return "P";
-        case '2':
-        case 'B':
-            return "S";
-        case '3':
-        case 'C':
-            return "T";
-        default:
-            return sequence.view();
-    }
+    std::string_view code = segments::payer_responsibility_code(sequence.at(1));
+    return code.empty() ? sequence.view() : code;
 }
 
 void blank_delimiter_marks(emc::FieldValue& value) {
@@ -145,15 +134,12 @@ void MOA_2320(x12out::Output& x12, professional::ClaimState& claim) {
     amounts.build(claim.records, false);
     emc::FieldValue remarks[5];
     for (int k = 0; k < 5; ++k) claim.field(emc::fields::dc0::remark_code_1.shifted(k), remarks[k]);
-    const std::string_view elements[] = {amount_of(amounts, "M01"),
-                                         amount_of(amounts, "M02"),
-                                         remarks[0].view(),
-                                         remarks[1].view(),
-                                         remarks[2].view(),
-                                         remarks[3].view(),
-                                         remarks[4].view(),
-                                         mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"),
-                                         amount_of(amounts, "M09")};
+    const std::string_view elements[] = {
+        amount_of(amounts, "M01"), amount_of(amounts, "M02"),
+        remarks[0].view(),         remarks[1].view(),
+        remarks[2].view(),         remarks[3].view(),
+        remarks[4].view(),         mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"),
+        amount_of(amounts, "M09")};
     segments::write_element_list(x12, "MOA", elements, std::size(elements), 4);
 }
 

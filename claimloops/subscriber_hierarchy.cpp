@@ -3,6 +3,7 @@
 
 #include "claimloops/patient_weight.h"
 #include "emc/field_value.h"
+#include "segments/code_lists.h"
 #include "segments/field_tests.h"
 #include "segments/hierarchy_segment.h"
 
@@ -21,13 +22,10 @@ void choose_primary_payer(professional::ClaimState& claim) {
 }
 
 // SBR01 from the second character of the payer sequence code.
+// Other codes are written as read.
 std::string_view payer_responsibility_code(std::string_view sequence) {
-    switch (sequence.size() > 1 ? sequence[1] : '\0') {
-    case '1': case 'A': return "P";
-    case '2': case 'B': return "S";
-    case '3': case 'C': return "T";
-    default: return sequence;
-    }
+    std::string_view code = segments::payer_responsibility_code(sequence.size() > 1 ? sequence[1] : '\0');
+    return code.empty() ? sequence : code;
 }
 
 // Writes a text with each "~" and "|" as a blank, at most max_width characters.

@@ -24,29 +24,51 @@ struct LineChildren {
     ub92::FieldRef payer_identifier;
 };
 
-constexpr LineChildren kChildrenOf50{53, 54, ub92::fields::r54::role_key, ub92::fields::r54::identifier,
-                                     ub92::fields::r54::qualifier, ub92::fields::r54::payer_identifier};
-constexpr LineChildren kChildrenOf60{63, 64, ub92::fields::r64::role_key, ub92::fields::r64::identifier,
-                                     ub92::fields::r64::qualifier, ub92::fields::r64::payer_identifier};
+constexpr LineChildren kChildrenOf50{53,
+                                     54,
+                                     ub92::fields::r54::role_key,
+                                     ub92::fields::r54::identifier,
+                                     ub92::fields::r54::qualifier,
+                                     ub92::fields::r54::payer_identifier};
+constexpr LineChildren kChildrenOf60{63,
+                                     64,
+                                     ub92::fields::r64::role_key,
+                                     ub92::fields::r64::identifier,
+                                     ub92::fields::r64::qualifier,
+                                     ub92::fields::r64::payer_identifier};
 
 struct LineRole {
     std::string_view key;
     std::string_view entity_code;
     ub92::FieldRef forcing_flag;
-    ub92::FieldRef last_name_50;  // in record 53
-    ub92::FieldRef last_name_60;  // in record 63
+    ub92::FieldRef last_name_50;   // in record 53
+    ub92::FieldRef last_name_60;   // in record 63
     ComparedProvider compared[2];  // the claim-level providers it must not repeat
 };
 
 constexpr LineRole kLineRoles[] = {
-    {"OPRL", "72", ub92::fields::r25::force_line_operating, ub92::fields::r53::operating_last_name,
-     ub92::fields::r63::operating_last_name, {&ClaimProviderComparisons::operating, nullptr}},
-    {"OOPL", "ZZ", ub92::fields::r25::force_line_other_operating, ub92::fields::r53::other_operating_last_name,
-     ub92::fields::r63::other_operating_last_name, {&ClaimProviderComparisons::other_operating, nullptr}},
-    {"RNDL", "82", ub92::fields::r25::force_line_rendering, ub92::fields::r53::rendering_last_name,
+    {"OPRL",
+     "72",
+     ub92::fields::r25::force_line_operating,
+     ub92::fields::r53::operating_last_name,
+     ub92::fields::r63::operating_last_name,
+     {&ClaimProviderComparisons::operating, nullptr}},
+    {"OOPL",
+     "ZZ",
+     ub92::fields::r25::force_line_other_operating,
+     ub92::fields::r53::other_operating_last_name,
+     ub92::fields::r63::other_operating_last_name,
+     {&ClaimProviderComparisons::other_operating, nullptr}},
+    {"RNDL",
+     "82",
+     ub92::fields::r25::force_line_rendering,
+     ub92::fields::r53::rendering_last_name,
      ub92::fields::r63::rendering_last_name,
      {&ClaimProviderComparisons::attending, &ClaimProviderComparisons::rendering}},
-    {"REFL", "DN", ub92::fields::r25::force_line_referring, ub92::fields::r53::referring_last_name,
+    {"REFL",
+     "DN",
+     ub92::fields::r25::force_line_referring,
+     ub92::fields::r53::referring_last_name,
      ub92::fields::r63::referring_last_name,
      {&ClaimProviderComparisons::attending, &ClaimProviderComparisons::referring}},
 };

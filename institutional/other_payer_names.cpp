@@ -1,6 +1,7 @@
 // Loops 2330A and 2330B of one other payer and the segments that follow them.
 #include "institutional/other_payer_names.h"
 
+#include "institutional/address_fields.h"
 #include "institutional/payer_references.h"
 #include "institutional/provider_name.h"
 #include "segments/address_segments.h"
@@ -20,17 +21,25 @@ namespace r32 = ub92::fields::r32;
 
 // N3 (minimum 2) and N4 (minimum 2) of an other subscriber or payer. N4 is left out when
 // the city or the postal code is blank, or when state and country both are.
-void write_address(x12out::Output& x12, std::string_view line_1, std::string_view line_2, std::string_view city,
-                   std::string_view state, std::string_view postal_code, std::string_view country) {
-    segments::append_n3(x12.segment, line_1, line_2);
+void write_address(x12out::Output& x12, ClaimState& claim, const AddressRefs& refs) {
+    AddressFields address;
+    address.read(claim, refs);
+    segments::append_n3(x12.segment, address.line_1.view(), address.line_2.view());
     x12.emit(1, 2);
-    if (segments::is_blank(city) || segments::is_blank(postal_code) ||
-        (segments::is_blank(state) && segments::is_blank(country))) {
+    if (segments::is_blank(address.city.view()) || segments::is_blank(address.postal_code.view()) ||
+        (segments::is_blank(address.state.view()) && segments::is_blank(address.country.view()))) {
         return;
     }
-    segments::append_n4(x12.segment, city, state, postal_code, country);
+    segments::append_n4(x12.segment, address.city.view(), address.state.view(), address.postal_code.view(),
+                        address.country.view());
     x12.emit(1, 2);
 }
+
+constexpr AddressRefs kSubscriberAddress{r31::subscriber_address_1,   r31::subscriber_address_2,
+                                         r31::subscriber_city,        r31::subscriber_state,
+                                         r31::subscriber_postal_code, r31::subscriber_country};
+constexpr AddressRefs kPayerAddress{r32::payer_address_1, r32::payer_address_2,   r32::payer_city,
+                                    r32::payer_state,     r32::payer_postal_code, kNoField};
 
 void other_subscriber_2330A(x12out::Output& x12, ClaimState& claim) {
     ProviderNameFields name;
@@ -38,22 +47,14 @@ void other_subscriber_2330A(x12out::Output& x12, ClaimState& claim) {
     emc::FieldValue relationship, member_id;
     claim.field(r30::patient_relationship, relationship);
     claim.field(r30::member_id, member_id);
-    const bool no_person_parts =
-        segments::is_blank(name.first.view()) && segments::is_blank(name.middle.view()) &&
-        segments::is_blank(name.suffix.view());
+    const bool no_person_parts = segments::is_blank(name.first.view()) && segments::is_blank(name.middle.view()) &&
+                                 segments::is_blank(name.suffix.view());
     const bool organisation = no_person_parts && (x12.guide.is_4010() || relationship.view() == "20");
     ProviderIdentifierList::Handed member;
     if (!segments::is_blank(member_id.view())) member = {"MI", member_id.view(), {}};
     if (!write_provider_nm1(x12, "IL", organisation ? "2" : "1", name, member)) return;
 
-    emc::FieldValue line_1, line_2, city, state, postal_code, country;
-    claim.field(r31::subscriber_address_1, line_1);
-    claim.field(r31::subscriber_address_2, line_2);
-    claim.field(r31::subscriber_city, city);
-    claim.field(r31::subscriber_state, state);
-    claim.field(r31::subscriber_postal_code, postal_code);
-    claim.field(r31::subscriber_country, country);
-    write_address(x12, line_1, line_2, city, state, postal_code, country);
+    write_address(x12, claim, kSubscriberAddress);
     write_subscriber_secondary_references(x12, claim);
 }
 
@@ -73,13 +74,7 @@ void other_payer_2330B(x12out::Output& x12, ClaimState& claim) {
     }
     if (!x12.emit(1, 10)) return;
 
-    emc::FieldValue line_1, line_2, city, state, postal_code;
-    claim.field(r32::payer_address_1, line_1);
-    claim.field(r32::payer_address_2, line_2);
-    claim.field(r32::payer_city, city);
-    claim.field(r32::payer_state, state);
-    claim.field(r32::payer_postal_code, postal_code);
-    write_address(x12, line_1, line_2, city, state, postal_code, {});
+    write_address(x12, claim, kPayerAddress);
 }
 
 // The payer's own identifier for the service facility: NM1 with only the entity (FA under

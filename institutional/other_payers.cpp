@@ -29,23 +29,6 @@ namespace r39 = ub92::fields::r39;
 constexpr int kAdjustmentsPerRecord = 10;  // fields 5-8 ... 41-44 of a record 38
 constexpr int kAmountsPerRecord = 20;      // fields 5-6 ... 43-44 of a record 39
 
-// SBR01 from the second character of the payer sequence code.
-std::string_view payer_responsibility(char code) {
-    switch (code) {
-        case '1':
-        case 'A':
-            return "P";
-        case '2':
-        case 'B':
-            return "S";
-        case '3':
-        case 'C':
-            return "T";
-        default:
-            return {};
-    }
-}
-
 void SBR_other_payer(x12out::Output& x12, ClaimState& claim) {
     const bool mode_4010 = x12.guide.is_4010();
     emc::FieldValue sequence, relationship, group_number, group_name, filing_indicator;
@@ -63,7 +46,7 @@ void SBR_other_payer(x12out::Output& x12, ClaimState& claim) {
     claim.field(r30::claim_filing_indicator, filing_indicator);
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("SBR");
-    seg.element(payer_responsibility(sequence.at(1)));
+    seg.element(segments::payer_responsibility_code(sequence.at(1)));
     seg.element(segments::normalize_relationship_code(relationship.view(), false, mode_4010));
     seg.element(group_number.view(), 30);
     seg.element(group_name.view(), 60);
@@ -193,9 +176,10 @@ void MOA_other_payer(x12out::Output& x12, ClaimState& claim) {
     const segments::PayerAmountRows& amounts = claim.other_payer.reported_amounts;
     emc::FieldValue remarks[5];
     for (int k = 0; k < 5; ++k) claim.field(r37::outpatient_remark_code_1.shifted(k), remarks[k]);
-    const std::string_view elements[] = {amount_of(amounts, "O01"), amount_of(amounts, "O02"), remarks[0].view(),
-                                         remarks[1].view(),         remarks[2].view(),         remarks[3].view(),
-                                         remarks[4].view(),         amount_of(amounts, "O08"), amount_of(amounts, "O09")};
+    const std::string_view elements[] = {
+        amount_of(amounts, "O01"), amount_of(amounts, "O02"), remarks[0].view(),
+        remarks[1].view(),         remarks[2].view(),         remarks[3].view(),
+        remarks[4].view(),         amount_of(amounts, "O08"), amount_of(amounts, "O09")};
     segments::write_element_list(x12, "MOA", elements, std::size(elements), 4);
 }
 

@@ -46,7 +46,8 @@ void write_payer_secondary_references(x12out::Output& x12, ClaimState& claim) {
     for (int pair = kFirstIdentifierPair; pair < 3; ++pair) {
         claim.field(kPairs[pair].qualifier, qualifier);
         claim.field(kPairs[pair].value, value);
-        if (segments::is_blank(value.view()) || !segments::list_has_code("|2U|EI|FY|NF|TJ|", qualifier.view())) continue;
+        if (segments::is_blank(value.view()) || !segments::list_has_code("|2U|EI|FY|NF|TJ|", qualifier.view()))
+            continue;
         std::string_view written = qualifier.view();
         if (x12.guide.is_4010() && written == "EI") written = "TJ";
         if (!x12.guide.is_4010() && written == "TJ") written = "EI";

@@ -1,6 +1,7 @@
 // The service facility loop: NM1, N3, N4 and the facility's references.
 #include "institutional/service_facility.h"
 
+#include "institutional/address_fields.h"
 #include "segments/address_segments.h"
 #include "segments/code_lists.h"
 #include "segments/field_tests.h"
@@ -13,18 +14,16 @@ namespace {
 
 namespace r20 = ub92::fields::r20;
 
+constexpr AddressRefs kFacilityAddress{r20::facility_address_1, r20::facility_address_2,   r20::facility_city,
+                                       r20::facility_state,     r20::facility_postal_code, r20::facility_country};
+
 struct FacilityFields {
-    emc::FieldValue name, address_1, address_2, city, state, postal_code, country;
-    emc::FieldValue npi, reference_value, reference_qualifier, identifier, identifier_type;
+    emc::FieldValue name, npi, reference_value, reference_qualifier, identifier, identifier_type;
+    AddressFields address;
 
     explicit FacilityFields(ClaimState& claim) {
+        address.read(claim, kFacilityAddress);
         claim.field(r20::facility_name, name);
-        claim.field(r20::facility_address_1, address_1);
-        claim.field(r20::facility_address_2, address_2);
-        claim.field(r20::facility_city, city);
-        claim.field(r20::facility_state, state);
-        claim.field(r20::facility_postal_code, postal_code);
-        claim.field(r20::facility_country, country);
         claim.field(r20::facility_npi, npi);
         claim.field(r20::facility_reference_value, reference_value);
         claim.field(r20::facility_reference_qualifier, reference_qualifier);
@@ -39,9 +38,9 @@ bool repeats_billing_provider(const FacilityFields& facility, const BillingProvi
     return facility.name.view() == billing.name.view() &&
            (billing.identifier.view() == facility.npi.view() ||
             billing.identifier.view() == facility.reference_value.view()) &&
-           facility.address_1.view() == billing.address_1.view() &&
-           facility.address_2.view() == billing.address_2.view() && facility.city.view() == billing.city.view() &&
-           facility.state.view() == billing.state.view();
+           facility.address.line_1.view() == billing.address_1.view() &&
+           facility.address.line_2.view() == billing.address_2.view() &&
+           facility.address.city.view() == billing.city.view() && facility.address.state.view() == billing.state.view();
 }
 
 void NM1_service_facility(x12out::Output& x12, const FacilityFields& facility) {
@@ -57,7 +56,7 @@ void NM1_service_facility(x12out::Output& x12, const FacilityFields& facility) {
     } else if (mode_4010 && !segments::is_blank(facility.identifier.view())) {
         std::string_view qualifier = facility.identifier_type.view() == "S"   ? "34"
                                      : facility.identifier_type.view() == "E" ? "24"
-                                                                               : "";
+                                                                              : "";
         if (!qualifier.empty()) {
             seg.element(qualifier);
             seg.element(facility.identifier.view(), 80);
@@ -92,10 +91,11 @@ void write_service_facility_loop(x12out::Output& x12, ClaimState& claim) {
         if (forced.view() != "Y" && repeats_billing_provider(facility, claim.billing)) return;
     }
     NM1_service_facility(x12, facility);
-    segments::append_n3(x12.segment, facility.address_1.view(), facility.address_2.view());
+    const AddressFields& address = facility.address;
+    segments::append_n3(x12.segment, address.line_1.view(), address.line_2.view());
     x12.emit(1, 4);
-    segments::append_n4(x12.segment, facility.city.view(), facility.state.view(), facility.postal_code.view(),
-                        facility.country.view(), 15);
+    segments::append_n4(x12.segment, address.city.view(), address.state.view(), address.postal_code.view(),
+                        address.country.view(), 15);
     x12.emit(1, 4);
     REF_service_facility(x12, facility);
 }

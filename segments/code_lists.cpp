@@ -17,6 +17,22 @@ bool list_has_code(std::string_view list, std::string_view code) {
     return false;
 }
 
+std::string_view payer_responsibility_code(char sequence_character) {
+    switch (sequence_character) {
+    case '1':
+    case 'A':
+        return "P";
+    case '2':
+    case 'B':
+        return "S";
+    case '3':
+    case 'C':
+        return "T";
+    default:
+        return {};
+    }
+}
+
 std::string normalize_relationship_code(std::string_view code, bool dental_mode, bool mode_4010) {
     std::string result(code);
     if (dental_mode) {

@@ -13,6 +13,10 @@ namespace segments {
 // only, so that a part of a code or of the list text never matches.
 bool list_has_code(std::string_view list, std::string_view code);
 
+// SBR01 from the second character of a payer sequence code: 1 or A gives "P", 2 or B "S",
+// 3 or C "T"; any other character gives an empty text (each converter decides what then).
+std::string_view payer_responsibility_code(char sequence_character);
+
 // Dental codes 43, 17, 10 become 19 and 23, 24 become 76; then, unless 4010 mode is on,
 // any code outside 01 18 19 20 21 39 40 53 G8 becomes G8.
 template <size_t N>

@@ -54,9 +54,7 @@ const std::string kProviderClaim =
     "81 | 5=REFC | 6=1999999990 | 7=XX\n"
     "90 | 13=00000150000\n";
 
-std::string provider_fixture(const char* version) {
-    return header(version) + kSmokeBatch + kProviderClaim;
-}
+std::string provider_fixture(const char* version) { return header(version) + kSmokeBatch + kProviderClaim; }
 
 bool has_line(const std::string& lines, const std::string& segment) {
     return lines.find("\n" + segment + "\n") != std::string::npos || lines.rfind(segment + "\n", 0) == 0;
@@ -64,20 +62,18 @@ bool has_line(const std::string& lines, const std::string& segment) {
 
 TEST(ProvidersAndOtherPayersTest, Claim5010) {
     const std::string lines = convert_and_compare_golden(provider_fixture("005010"), "providers_other_payers_5010");
-    for (const char* segment : {"NM1*71*1*HALE*NORA****XX*1234567893", "PRV*AT*PXC*207RG0100X",
-                                "REF*1G*AT9001", "NM1*72*1*STONE*EVA****XX*1555555550",
-                                "NM1*ZZ*1*ASH*ADAM****XX*1777777770", "NM1*82*1*REYES*RAFAEL****XX*1888888880",
-                                "NM1*77*2*EAST VALLEY SURGERY CENTER*****XX*1098765430",
-                                "N4*ALBUQUERQUE*NM*87104", "REF*G2*FAC100",
-                                "NM1*DN*1*BRANDT*BEA****XX*1999999990",
-                                // first other payer (record 30 number 1)
-                                "SBR*S*18*GRP7******MB", "CAS*CO*45*120", "CAS*PR*1*30", "AMT*D*250",
-                                "AMT*A8*600", "OI***Y***Y", "MOA**5*MA130", "NM1*IL*1*GARZA*LUIS****MI*FS778",
-                                "NM1*PR*2*FIRST STATE PLAN*****PI*FIRST1", "N4*DENVER*CO*80201",
-                                "DTP*573*D8*20260201", "REF*F8*ORIG77", "REF*G1*AUTH55",
-                                // second other payer (record 30 number 3)
-                                "SBR*T*01*******CI", "CAS*OA*23*100", "NM1*IL*1*GARZA*ELENA****MI*TM001",
-                                "NM1*PR*2*THIRD MUTUAL*****PI*THIRD3", "NM1*77*2", "REF*G2*TMFAC"}) {
+    for (const char* segment :
+         {"NM1*71*1*HALE*NORA****XX*1234567893", "PRV*AT*PXC*207RG0100X", "REF*1G*AT9001",
+          "NM1*72*1*STONE*EVA****XX*1555555550", "NM1*ZZ*1*ASH*ADAM****XX*1777777770",
+          "NM1*82*1*REYES*RAFAEL****XX*1888888880", "NM1*77*2*EAST VALLEY SURGERY CENTER*****XX*1098765430",
+          "N4*ALBUQUERQUE*NM*87104", "REF*G2*FAC100", "NM1*DN*1*BRANDT*BEA****XX*1999999990",
+          // first other payer (record 30 number 1)
+          "SBR*S*18*GRP7******MB", "CAS*CO*45*120", "CAS*PR*1*30", "AMT*D*250", "AMT*A8*600", "OI***Y***Y",
+          "MOA**5*MA130", "NM1*IL*1*GARZA*LUIS****MI*FS778", "NM1*PR*2*FIRST STATE PLAN*****PI*FIRST1",
+          "N4*DENVER*CO*80201", "DTP*573*D8*20260201", "REF*F8*ORIG77", "REF*G1*AUTH55",
+          // second other payer (record 30 number 3)
+          "SBR*T*01*******CI", "CAS*OA*23*100", "NM1*IL*1*GARZA*ELENA****MI*TM001",
+          "NM1*PR*2*THIRD MUTUAL*****PI*THIRD3", "NM1*77*2", "REF*G2*TMFAC"}) {
         EXPECT_TRUE(has_line(lines, segment)) << segment;
     }
     // The attending's tax identifier is not a 5010 qualifier; OTHC is a 4010 role; the payer
@@ -91,12 +87,12 @@ TEST(ProvidersAndOtherPayersTest, Claim5010) {
 
 TEST(ProvidersAndOtherPayersTest, Claim4010) {
     const std::string lines = convert_and_compare_golden(provider_fixture("004010"), "providers_other_payers_4010");
-    for (const char* segment : {"NM1*71*1*HALE*NORA****XX*1234567893", "PRV*AT*ZZ*207RG0100X", "REF*1G*AT9001",
-                                "REF*EI*560009999", "NM1*72*1*STONE*EVA****XX*1555555550",
-                                "NM1*73*1*OTHERS*OMAR****XX*1666666660",
-                                "NM1*FA*2*EAST VALLEY SURGERY CENTER*****XX*1098765430", "REF*G2*FAC100",
-                                "SBR*S*18*GRP7******MB", "AMT*C4*400", "DMG*D8*19581107*M", "MOA**5*MA130",
-                                "NM1*QC*1******MI*PM778", "DMG*D8*17760704*F", "NM1*FA*2"}) {
+    for (const char* segment :
+         {"NM1*71*1*HALE*NORA****XX*1234567893", "PRV*AT*ZZ*207RG0100X", "REF*1G*AT9001", "REF*EI*560009999",
+          "NM1*72*1*STONE*EVA****XX*1555555550", "NM1*73*1*OTHERS*OMAR****XX*1666666660",
+          "NM1*FA*2*EAST VALLEY SURGERY CENTER*****XX*1098765430", "REF*G2*FAC100", "SBR*S*18*GRP7******MB",
+          "AMT*C4*400", "DMG*D8*19581107*M", "MOA**5*MA130", "NM1*QC*1******MI*PM778", "DMG*D8*17760704*F",
+          "NM1*FA*2"}) {
         EXPECT_TRUE(has_line(lines, segment)) << segment;
     }
     for (const char* absent : {"NM1*ZZ*", "NM1*82*", "NM1*DN*", "NM1*77*"}) {

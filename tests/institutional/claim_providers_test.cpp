@@ -7,22 +7,15 @@
 
 #include <string>
 
-#include "smoke_fixture.h"
 #include "writer_bench.h"
 
 namespace institutional_test {
 namespace {
 
-std::string header(const char* version) {
-    std::string text = instconv_test::kSmokeFileHeader;
-    text.replace(text.find("42=005010"), 9, std::string("42=") + version);
-    return text;
-}
-
 // A claim with the given record 25 and record 80/81 lines after its payer.
-std::string claim_with(const char* version, const std::string& providers, const std::string& record_25 = "25 | 4=OKAFOR") {
-    return header(version) + instconv_test::kSmokeBatch +
-           "20 | 3=PCN0001 | 7=F | 8=19700412 | 28=O\n" + record_25 + "\n" +
+std::string claim_with(const char* version, const std::string& providers,
+                       const std::string& record_25 = "25 | 4=OKAFOR") {
+    return file_header(version) + "20 | 3=PCN0001 | 7=F | 8=19700412 | 28=O\n" + record_25 + "\n" +
            "30 | 2=01 | 18=18 | 28=Y | 35=NORTH RIVER HEALTH PLAN | 38=OKAFOR\n" + providers;
 }
 
@@ -54,8 +47,9 @@ TEST(ClaimProvidersTest, AttendingWritesNpiTaxonomyAndSecondaryIdentifier) {
 }
 
 TEST(ClaimProvidersTest, SpecialtyCodeOnlyUnder4010WithoutTaxonomy) {
-    const std::string providers = "80 | 14=LOPEZ | 15=MARIA\n81 | 5=ATTC | 6=1234567893 | 7=XX\n"
-                                  "81 | 5=ATTC | 6=SP1 | 7=ZZS\n";
+    const std::string providers =
+        "80 | 14=LOPEZ | 15=MARIA\n81 | 5=ATTC | 6=1234567893 | 7=XX\n"
+        "81 | 5=ATTC | 6=SP1 | 7=ZZS\n";
     EXPECT_EQ(providers_written(claim_with("004010", providers)),
               "NM1*71*1*LOPEZ*MARIA****XX*1234567893~\nPRV*SU*ZZ*SP1~\n");
     // ZZS is not a 5010 qualifier: dropped from the list.
@@ -80,8 +74,8 @@ TEST(ClaimProvidersTest, RolesOfEachGuide) {
 }
 
 TEST(ClaimProvidersTest, RenderingAndReferringThatRepeatTheAttendingNeedTheirFlag) {
-    const std::string repeated = "80 | 14=LOPEZ | 15=MARIA | 30=LOPEZ | 31=MARIA\n" + kAttendingIds + "81 | 5=RNDC | 6=1234567893 | 7=XX\n" +
-                                 "81 | 5=REFC | 6=1234567893 | 7=XX\n";
+    const std::string repeated = "80 | 14=LOPEZ | 15=MARIA | 30=LOPEZ | 31=MARIA\n" + kAttendingIds +
+                                 "81 | 5=RNDC | 6=1234567893 | 7=XX\n" + "81 | 5=REFC | 6=1234567893 | 7=XX\n";
     struct Case {
         const char* record_25;
         bool rendering;
@@ -93,11 +87,13 @@ TEST(ClaimProvidersTest, RenderingAndReferringThatRepeatTheAttendingNeedTheirFla
     };
     for (const Case& c : cases) {
         const std::string lines = providers_written(claim_with("005010", repeated, c.record_25));
-        EXPECT_EQ(lines.find("NM1*82*1*LOPEZ*MARIA****XX*1234567893~") != std::string::npos, c.rendering) << c.record_25;
+        EXPECT_EQ(lines.find("NM1*82*1*LOPEZ*MARIA****XX*1234567893~") != std::string::npos, c.rendering)
+            << c.record_25;
         EXPECT_EQ(lines.find("NM1*DN*1******XX*1234567893~") != std::string::npos, c.referring) << c.record_25;
     }
     // Another NPI is another provider.
-    const std::string other = "80 | 14=LOPEZ | 15=MARIA | 30=LOPEZ | 31=MARIA\n" + kAttendingIds + "81 | 5=RNDC | 6=1987654321 | 7=XX\n";
+    const std::string other =
+        "80 | 14=LOPEZ | 15=MARIA | 30=LOPEZ | 31=MARIA\n" + kAttendingIds + "81 | 5=RNDC | 6=1987654321 | 7=XX\n";
     EXPECT_NE(providers_written(claim_with("005010", other)).find("NM1*82*1*LOPEZ*MARIA****XX*1987654321~"),
               std::string::npos);
 }
@@ -135,8 +131,8 @@ TEST(ClaimProvidersTest, RememberedProvidersForTheLineLevel) {
 // Service facility from record 20, against the billing provider 2010AA remembered.
 std::string facility_written(const char* version, const std::string& facility, const std::string& record_25,
                              bool billing_is_facility) {
-    WriterBench bench(header(version) + instconv_test::kSmokeBatch + "20 | 3=PCN0001 | 28=O" + facility + "\n" +
-                      record_25 + "\n30 | 2=01 | 18=18 | 28=Y\n");
+    WriterBench bench(file_header(version) + "20 | 3=PCN0001 | 28=O" + facility + "\n" + record_25 +
+                      "\n30 | 2=01 | 18=18 | 28=Y\n");
     if (billing_is_facility) {
         auto& billing = bench.claim().billing;
         billing.name = "MESA VERDE GENERAL HOSPITAL";
@@ -150,8 +146,9 @@ std::string facility_written(const char* version, const std::string& facility, c
 }
 
 TEST(ClaimProvidersTest, ServiceFacility) {
-    const std::string same = " | 39=MESA VERDE GENERAL HOSPITAL | 40=100 CANYON ROAD | 42=ALBUQUERQUE | 43=NM "
-                             "| 44=871029999 | 55=1234567893";
+    const std::string same =
+        " | 39=MESA VERDE GENERAL HOSPITAL | 40=100 CANYON ROAD | 42=ALBUQUERQUE | 43=NM "
+        "| 44=871029999 | 55=1234567893";
     const std::string expected_5010 =
         "NM1*77*2*MESA VERDE GENERAL HOSPITAL*****XX*1234567893~\nN3*100 CANYON ROAD~\n"
         "N4*ALBUQUERQUE*NM*871029999~\n";

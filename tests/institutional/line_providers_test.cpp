@@ -8,22 +8,15 @@
 #include <string>
 
 #include "institutional/claim_providers.h"
-#include "smoke_fixture.h"
 #include "writer_bench.h"
 
 namespace institutional_test {
 namespace {
 
-std::string header(const char* version) {
-    std::string text = instconv_test::kSmokeFileHeader;
-    text.replace(text.find("42=005010"), 9, std::string("42=") + version);
-    return text;
-}
-
 // A claim whose attending provider is LOPEZ MARIA, NPI 1234567893, with one line record.
 std::string claim_with(const char* version, const std::string& record_25, const std::string& line) {
-    return header(version) + instconv_test::kSmokeBatch + "20 | 3=PCN0001 | 28=O\n" + record_25 + "\n" +
-           "30 | 2=01 | 18=18 | 28=Y\n" + "80 | 14=LOPEZ | 15=MARIA\n81 | 5=ATTC | 6=1234567893 | 7=XX\n" + line;
+    return file_header(version) + "20 | 3=PCN0001 | 28=O\n" + record_25 + "\n" + "30 | 2=01 | 18=18 | 28=Y\n" +
+           "80 | 14=LOPEZ | 15=MARIA\n81 | 5=ATTC | 6=1234567893 | 7=XX\n" + line;
 }
 
 // The line providers of the first record of the line record's number, after the claim

@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "smoke_fixture.h"
 #include "writer_bench.h"
 
 namespace institutional_test {
 namespace {
 
-std::string header(const char* version) {
-    std::string text = instconv_test::kSmokeFileHeader;
-    text.replace(text.find("42=005010"), 9, std::string("42=") + version);
-    return text;
-}
-
 std::string claim_with(const char* version, const std::string& payers) {
-    return header(version) + instconv_test::kSmokeBatch + "20 | 3=PCN0001 | 7=F | 8=19700412 | 28=O\n" +
-           "25 | 4=OKAFOR\n" + payers;
+    return file_header(version) + "20 | 3=PCN0001 | 7=F | 8=19700412 | 28=O\n" + "25 | 4=OKAFOR\n" + payers;
 }
 
 std::string other_payers_written(const std::string& fixture) {
@@ -56,7 +48,7 @@ TEST(OtherPayersTest, EveryRecord30ButTheClaimsPayer) {
         {"N Y N: the second is the payer", payer("ONE", "N") + payer("TWO", "Y") + payer("THREE", "N"), 2,
          V{"ONE", "THREE"}},
         {"none marked: the first is the payer and not written again",
-         payer("ONE", "N") + payer("TWO", "N") + payer("THREE", "") , 1, V{"TWO", "THREE"}},
+         payer("ONE", "N") + payer("TWO", "N") + payer("THREE", ""), 1, V{"TWO", "THREE"}},
         {"two marked: the second one marked is an other payer", payer("ONE", "Y") + payer("TWO", "Y"), 1, V{"TWO"}},
         {"a single record 30 has no other payer", payer("ONE", "Y"), 1, V{}},
     };
@@ -73,14 +65,14 @@ TEST(OtherPayersTest, EveryRecord30ButTheClaimsPayer) {
 }
 
 TEST(OtherPayersTest, ChildRecordsAreReadFromTheirOwnRecord30) {
-    const std::string lines = other_payers_written(claim_with(
-        "005010", "30 | 2=01 | 18=18 | 28=Y | 35=BILLED\n"
-                  "32 | 11=1 BILLED WAY | 13=SANTA FE | 8=NM | 9=87501\n"
-                  "38 | 5=CO | 6=45 | 7=00000001000 | 8=000\n"
-                  "30 | 2=12 | 18=18 | 28=N | 35=SECOND | 29=SEC01\n"
-                  "32 | 11=2 SECOND ST | 13=TAOS | 8=NM | 9=875710000\n"
-                  "37 | 14=20260120\n"
-                  "38 | 5=PR | 6=2 | 7=00000002500 | 8=001000\n"));
+    const std::string lines = other_payers_written(claim_with("005010",
+                                                              "30 | 2=01 | 18=18 | 28=Y | 35=BILLED\n"
+                                                              "32 | 11=1 BILLED WAY | 13=SANTA FE | 8=NM | 9=87501\n"
+                                                              "38 | 5=CO | 6=45 | 7=00000001000 | 8=000\n"
+                                                              "30 | 2=12 | 18=18 | 28=N | 35=SECOND | 29=SEC01\n"
+                                                              "32 | 11=2 SECOND ST | 13=TAOS | 8=NM | 9=875710000\n"
+                                                              "37 | 14=20260120\n"
+                                                              "38 | 5=PR | 6=2 | 7=00000002500 | 8=001000\n"));
     EXPECT_EQ(lines,
               "SBR*S*18~\n"
               "CAS*PR*2*25*1~\n"

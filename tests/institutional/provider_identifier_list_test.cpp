@@ -49,8 +49,8 @@ TEST(ProviderIdentifierListTest, KeepsAndHandsOutByGuideAndLevel) {
          V{"PXC=T1", "ZZA=T2"}},
         {"5010 line: only XX 0B 1G G2 LU", list_of(false, line, {{"T1", "PXC"}, {"B1", "0B"}, {"A1", "1A"}}),
          V{"0B=B1", "G2=A1"}},
-        {"5010: no XX gives no primary, the tax id is not one",
-         list_of(false, claim, {{"24X", "24"}, {"G1", "1G"}}), V{"1G=G1"}},
+        {"5010: no XX gives no primary, the tax id is not one", list_of(false, claim, {{"24X", "24"}, {"G1", "1G"}}),
+         V{"1G=G1"}},
         {"4010: every qualifier kept; tax ids hand out as primaries after XX",
          list_of(true, claim, {{"S1", "SY"}, {"E1", "EI"}, {"Z1", "ZZ"}}), V{"24=E1", "SY=S1", "ZZ=Z1"}},
         {"4010: 24 before 34 before EI", list_of(true, claim, {{"E1", "EI"}, {"F1", "34"}, {"P1", "24"}}),
@@ -78,7 +78,8 @@ TEST(ProviderIdentifierListTest, EachEntryIsHandedOutOnce) {
 TEST(ProviderIdentifierListTest, HoldsTwentyOneEntriesAndStartsOverWhenCleared) {
     ProviderIdentifierList list;
     list.clear(false, IdentifierQualifiers::kLineProvider);
-    for (int k = 0; k < ProviderIdentifierList::kEntries; ++k) EXPECT_TRUE(list.add("ID" + std::to_string(k), "G2", "P"));
+    for (int k = 0; k < ProviderIdentifierList::kEntries; ++k)
+        EXPECT_TRUE(list.add("ID" + std::to_string(k), "G2", "P"));
     EXPECT_FALSE(list.add("ONE MORE", "G2"));
     EXPECT_EQ(list.size(), ProviderIdentifierList::kEntries);
     auto first = list.next_secondary();

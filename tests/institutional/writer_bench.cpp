@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "smoke_fixture.h"
 #include "ub92/payer_choice.h"
 
 namespace institutional_test {
 
 namespace {
 const x12out::FixedClock kClock(2026, 2, 3, 17, 5);
+}
+
+std::string file_header(const char* x12_version) {
+    std::string text = instconv_test::kSmokeFileHeader;
+    text.replace(text.find("42=005010"), 9, std::string("42=") + x12_version);
+    return text + instconv_test::kSmokeBatch;
 }
 
 WriterBench::WriterBench(std::string_view fixture_text) {

@@ -17,6 +17,9 @@
 
 namespace institutional_test {
 
+// The smoke fixture's file header and batch with 01 field 42 set to the X12 version.
+std::string file_header(const char* x12_version);
+
 class WriterBench {
 public:
     explicit WriterBench(std::string_view fixture_text);
