@@ -206,6 +206,15 @@ TEST(OtherPayersTest, NameLoopsAndReferences) {
               "REF*G2*FAC1~\n");
 }
 
+TEST(OtherPayersTest, OtherPayerWithoutIdentifierHasNoQualifier) {
+    const std::string lines =
+        other_payers_written(claim_with("005010", kBilled + "30 | 28=N | 35=PLAN WITHOUT ID\n32 | 11=1 MAIN ST\n"));
+    EXPECT_EQ(segments_of(lines, "NM1") + segments_of(lines, "N3"), "NM1*PR*2*PLAN WITHOUT ID~\nN3*1 MAIN ST~\n");
+    // The payer number stands in for a blank payer identifier.
+    EXPECT_EQ(segments_of(other_payers_written(claim_with("005010", kBilled + "30 | 28=N | 35=P | 5=NUM5\n")), "NM1"),
+              "NM1*PR*2*P*****PI*NUM5~\n");
+}
+
 TEST(OtherPayersTest, OtherSubscriberWithoutMemberIdHasNoQualifier) {
     struct Case {
         const char* version;
