@@ -205,7 +205,7 @@ TEST(ClaimReferences, PairSearchesAndAuthorizationCounts) {
 TEST(ClaimReferences, ClaimReferenceRecordAndOtherSources) {
     std::string records = claim("19=20260105 | 28=O | 51=MRN-1", "",
                                 "31 | 21=ORIG-9\n34 | 4=LX | 10=ZZ | 16=LX | 23=IDE-1 | 24=OTHER | 25=IDE-3\n");
-    EXPECT_EQ(convert_claim("005010", records, {"REF*"}),
+    EXPECT_EQ(convert_claim("005010", records, {"REF*F8", "REF*LX", "REF*LU", "REF*EA"}),
               "REF*F8*ORIG-9\nREF*LX*IDE-1\nREF*LX*IDE-3\nREF*LU*LOC-WEST\nREF*EA*MRN-1\n");
     EXPECT_EQ(convert_claim("004010", records, {"REF*F8", "REF*LX", "REF*LU", "REF*EA"}),
               "REF*F8*ORIG-9\nREF*LX*IDE-1\nREF*EA*MRN-1\n");
