@@ -220,8 +220,10 @@ TEST(ClaimReferences, ReadFromThePayerBilled) {
         "34 | 4=LX | 23=IDE-1\n"
         "30 | 2=02 | 18=18 | 28=Y | 29=SECOND | 35=SECOND PLAN | 45=AUTH-SECOND | 46=G1 | 47=PGM-SECOND | 48=P4 "
         "| 51=002\n";
+    // Loop 2300 reads the billed payer; the first payer's authorization follows in its own
+    // other payer loop (2320).
     EXPECT_EQ(convert_claim("004010", records, {"REF*LX", "REF*G1", "REF*P4", "QTY*"}),
-              "REF*LX*IDE-1\nREF*G1*AUTH-SECOND\nREF*P4*PGM-SECOND\nQTY*CA*2*DA\n");
+              "REF*LX*IDE-1\nREF*G1*AUTH-SECOND\nREF*P4*PGM-SECOND\nQTY*CA*2*DA\nREF*G1*AUTH-FIRST\n");
 }
 
 // ---- HI ------------------------------------------------------------------------------
