@@ -8,6 +8,7 @@
 #include "emc/fatal_error.h"
 #include "emc/first_record.h"
 #include "emc/line_source.h"
+#include "emc/run_files.h"
 #include "instconv/claim_loop.h"
 #include "instconv/envelope_headers.h"
 #include "institutional/claim_state.h"
@@ -20,23 +21,9 @@
 
 namespace instconv {
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using InputFile = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string path_in(const std::string& directory, const char* name) {
-    return directory.empty() || directory == "." ? std::string(name) : directory + "/" + name;
-}
-
-}  // namespace
-
 void convert(const std::string& directory, const x12out::Clock& clock) {
-    InputFile input(std::fopen(path_in(directory, "TRANS.DAT").c_str(), "rb"));
-    if (!input) throw emc::FatalError(emc::kExitInputNotFound, emc::message_input_not_found());
-    x12out::OutputFile output(path_in(directory, "ANSI837.DAT"));
+    emc::InputFile input(emc::path_in(directory, "TRANS.DAT"));
+    x12out::OutputFile output(emc::path_in(directory, "ANSI837.DAT"));
 
     emc::LineSource lines(input.get(), ub92::RecordStore::kMaxLineRead);
     std::string_view first_line;
@@ -66,20 +53,11 @@ void convert(const std::string& directory, const x12out::Clock& clock) {
 
     x12out::close_envelopes(*x12, x12out::Envelope::kInterchange);
     output.close();
-    if (std::fclose(input.release()) != 0) {
-        throw emc::FatalError(emc::kExitInputNotFound, emc::message_input_read_failed());
-    }
+    input.close();
 }
 
 int run_instconv(const std::string& directory, const x12out::Clock& clock, std::FILE* err) {
-    try {
-        convert(directory, clock);
-        return emc::kExitSuccess;
-    } catch (const emc::FatalError& error) {
-        std::fputs(error.message(), err);
-        std::fflush(err);
-        return error.exit_code();
-    }
+    return emc::run_reporting_fatal([&] { convert(directory, clock); }, err);
 }
 
 }  // namespace instconv

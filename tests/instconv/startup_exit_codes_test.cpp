@@ -2,7 +2,6 @@
 // and claim loading gives its exit code and exact message, and ANSI837.DAT is left absent,
 // empty or holding what was written before the failure.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -43,36 +42,20 @@ void write_spec(const TempDirectory& d, const std::string& bytes, const std::str
     write_file(d.file("emcspc" + version + ".dat"), bytes);
 }
 
-struct RunResult {
-    int exit_code;
-    std::string errors;
-    bool output_exists;
-    std::string output;
-};
+using test_support::OutputLeft;
+using RunResult = test_support::ConversionResult;
 
-// Runs the program in the directory; environment settings (NAME=value ...) go before it.
-RunResult run_program(const TempDirectory& directory, const std::string& environment = "") {
-    std::string errors_path = directory.path() + ".err";
-    std::string command =
-        "cd '" + directory.path() + "' && " + environment + " '" INSTCONV_BINARY "' 2> '" + errors_path + "'";
-    int status = std::system(command.c_str());
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(errors_path), false, {}};
-    std::filesystem::remove(errors_path);
-    result.output_exists = std::filesystem::exists(directory.file("ANSI837.DAT"));
-    if (result.output_exists && std::filesystem::is_regular_file(directory.file("ANSI837.DAT"))) {
-        result.output = read_file(directory.file("ANSI837.DAT"));
-    }
-    return result;
+RunResult run_converter(const TempDirectory& directory, const std::string& environment = "") {
+    return test_support::run_program(directory, INSTCONV_BINARY, environment);
 }
 
-enum class Output { kAbsent, kEmpty, kWritten };
 
 struct ExitCase {
     const char* name;
     std::function<void(const TempDirectory&)> setup;
     int exit_code;
     std::string message;
-    Output output;
+    OutputLeft output;
     std::string environment = {};
 };
 
@@ -81,67 +64,67 @@ const std::string kFailingAllocator = "LD_PRELOAD='" FAILING_ALLOCATOR "' FAIL_A
 std::vector<ExitCase> exit_cases() {
     return {
         {"no_input", [](const TempDirectory&) {}, 6, "\n\n Input File not found\n\n Program Terminated\n",
-         Output::kAbsent},
+         OutputLeft::kAbsent},
         {"output_cannot_be_opened",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record());
              std::filesystem::create_directory(d.file("ANSI837.DAT"));
          },
-         8, "\n\n ANSI837.DAT Open Failed\n\n Program Terminated\n", Output::kWritten},
+         8, "\n\n ANSI837.DAT Open Failed\n\n Program Terminated\n", OutputLeft::kWritten},
         {"first_record_not_01",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), record("02", 400, {{190, "60"}}));
              write_spec(d, small_spec());
          },
-         2, "\n\n Input File is not an EMC file\n\n Program Terminated\n", Output::kEmpty},
+         2, "\n\n Input File is not an EMC file\n\n Program Terminated\n", OutputLeft::kEmpty},
         {"empty_input", [](const TempDirectory& d) { write_file(d.file("TRANS.DAT"), ""); }, 2,
-         "\n\n Input File is not an EMC file\n\n Program Terminated\n", Output::kEmpty},
+         "\n\n Input File is not an EMC file\n\n Program Terminated\n", OutputLeft::kEmpty},
         {"version_without_specification",
          [](const TempDirectory& d) { write_file(d.file("TRANS.DAT"), first_record("99")); }, 10,
-         "Unable to open EMC Record Specification\n  EMC Version 99 Not Supported", Output::kEmpty},
+         "Unable to open EMC Record Specification\n  EMC Version 99 Not Supported", OutputLeft::kEmpty},
         {"version_with_path_character",
          [](const TempDirectory& d) {
              std::filesystem::create_directory(d.file("emcspc"));
              write_file(d.file("emcspc/x.dat"), small_spec());
              write_file(d.file("TRANS.DAT"), first_record("/x"));
          },
-         10, "Unable to open EMC Record Specification\n  EMC Version /x Not Supported", Output::kEmpty},
+         10, "Unable to open EMC Record Specification\n  EMC Version /x Not Supported", OutputLeft::kEmpty},
         {"first_record_ends_before_version",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), record("01", 191, {{190, "6"}}));
              write_spec(d, small_spec(), "6 ");
          },
-         10, "Unable to open EMC Record Specification\n  EMC Version 6  Not Supported", Output::kEmpty},
+         10, "Unable to open EMC Record Specification\n  EMC Version 6  Not Supported", OutputLeft::kEmpty},
         {"specification_with_unknown_record",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record());
              write_spec(d, small_spec() + spec_line("47", 2, 3, 4, 'X'));
          },
-         12, "\n\n Unsupported EMC Record Type: 47\n Program Terminated", Output::kEmpty},
+         12, "\n\n Unsupported EMC Record Type: 47\n Program Terminated", OutputLeft::kEmpty},
         {"specification_field_number_out_of_range",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record());
              write_spec(d, small_spec() + "209901000 X\r\n");
          },
-         12, "\n\n Invalid EMC Record Specification Line 6: 209901000 X\n Program Terminated", Output::kEmpty},
+         12, "\n\n Invalid EMC Record Specification Line 6: 209901000 X\n Program Terminated", OutputLeft::kEmpty},
         {"specification_unreadable",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record());
              std::filesystem::create_directory(d.file("emcspc60.dat"));
          },
-         14, "\n\n Abnormal Termination\nEMC Specification Read Failed\n\n", Output::kEmpty},
+         14, "\n\n Abnormal Termination\nEMC Specification Read Failed\n\n", OutputLeft::kEmpty},
         {"blank_record",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record() + record("20", 20) + "\r\n");
              write_spec(d, small_spec());
          },
-         20, "\n\n Blank Record ID on Input File\n Program Terminated", Output::kEmpty},
+         20, "\n\n Blank Record ID on Input File\n Program Terminated", OutputLeft::kEmpty},
         {"record_too_long",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record() + record("20", 996));
              write_spec(d, small_spec());
          },
-         18, "\n\n Input Record Length Overrun on ID 20 \n Program Terminated", Output::kEmpty},
+         18, "\n\n Input Record Length Overrun on ID 20 \n Program Terminated", OutputLeft::kEmpty},
         {"claim_table_overflow",
          [](const TempDirectory& d) {
              std::string input = first_record() + record("10", 40) + record("20", 40);
@@ -149,7 +132,7 @@ std::vector<ExitCase> exit_cases() {
              write_file(d.file("TRANS.DAT"), input);
              write_spec(d, small_spec());
          },
-         16, "\n\n  EMC Claim Table Overflow\n  Program Terminated\n\n", Output::kEmpty},
+         16, "\n\n  EMC Claim Table Overflow\n  Program Terminated\n\n", OutputLeft::kEmpty},
         {"item_table_allocation_fails",
          [](const TempDirectory& d) {
              std::string input = first_record() + record("20", 12);
@@ -157,7 +140,7 @@ std::vector<ExitCase> exit_cases() {
              write_file(d.file("TRANS.DAT"), input);
              write_spec(d, small_spec());
          },
-         32, "\n\n EMC Table Allocation Error\n Program Terminated\n\n", Output::kEmpty, kFailingAllocator},
+         32, "\n\n EMC Table Allocation Error\n Program Terminated\n\n", OutputLeft::kEmpty, kFailingAllocator},
         {"record_text_allocation_fails",
          [](const TempDirectory& d) {
              std::string input = first_record() + record("20", 12);
@@ -165,20 +148,20 @@ std::vector<ExitCase> exit_cases() {
              write_file(d.file("TRANS.DAT"), input);
              write_spec(d, small_spec());
          },
-         33, "\n\n Record Buffer Allocation Error\n Program Terminated\n\n", Output::kEmpty, kFailingAllocator},
+         33, "\n\n Record Buffer Allocation Error\n Program Terminated\n\n", OutputLeft::kEmpty, kFailingAllocator},
         {"output_write_failure",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), trans_dat_for(smoke_fixture()));
              write_file(d.file("emcspc60.dat"), read_file(sample_spec_path()));
              std::filesystem::create_symlink("/dev/full", d.file("ANSI837.DAT"));
          },
-         8, "\n\n ANSI837.DAT Write Failed\n\n Program Terminated\n", Output::kWritten},
+         8, "\n\n ANSI837.DAT Write Failed\n\n Program Terminated\n", OutputLeft::kWritten},
         {"input_without_claims",
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record() + record("10", 40) + record("95", 10) + record("99", 10));
              write_spec(d, small_spec());
          },
-         0, "", Output::kEmpty},
+         0, "", OutputLeft::kEmpty},
     };
 }
 
@@ -190,17 +173,8 @@ TEST_P(InstconvExitCodeTest, ExitCodeMessageAndOutput) {
     const ExitCase& c = GetParam();
     TempDirectory directory;
     c.setup(directory);
-    RunResult result = run_program(directory, c.environment);
-    EXPECT_EQ(result.exit_code, c.exit_code);
-    EXPECT_EQ(result.errors, c.message);
-    switch (c.output) {
-    case Output::kAbsent: EXPECT_FALSE(result.output_exists); break;
-    case Output::kEmpty:
-        EXPECT_TRUE(result.output_exists);
-        EXPECT_EQ(result.output, "");
-        break;
-    case Output::kWritten: EXPECT_TRUE(result.output_exists); break;
-    }
+    RunResult result = run_converter(directory, c.environment);
+    test_support::expect_run_result(result, c.exit_code, c.message, c.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, InstconvExitCodeTest, ::testing::ValuesIn(exit_cases()),
@@ -212,7 +186,7 @@ TEST(InstconvExitCodeTest, WrittenClaimsStayInTheOutputWhenALaterRecordIsFatal) 
     std::string input = trans_dat_for(smoke_fixture() + kSmokeClaim) + "\r\n";
     write_file(directory.file("TRANS.DAT"), input);
     write_file(directory.file("emcspc60.dat"), read_file(sample_spec_path()));
-    RunResult result = run_program(directory);
+    RunResult result = run_converter(directory);
     ASSERT_EQ(result.exit_code, 20) << result.errors;
     EXPECT_EQ(result.output.rfind("ISA*", 0), 0u) << result.output;
     EXPECT_NE(result.output.find("~ST*837*000000001*005010X223"), std::string::npos) << result.output;
@@ -229,12 +203,12 @@ TEST(InstconvExitCodeTest, UnsupportedAndUnreadableRecordNumbersAreSkipped) {
     with_skipped.insert(claim + 2, "47 UNSUPPORTED\r\nXY NOT A NUMBER\r\n");
     write_file(directory.file("TRANS.DAT"), with_skipped);
     write_file(directory.file("emcspc60.dat"), read_file(sample_spec_path()));
-    RunResult skipped = run_program(directory);
+    RunResult skipped = run_converter(directory);
 
     TempDirectory plain_directory;
     write_file(plain_directory.file("TRANS.DAT"), trans_dat_for(smoke_fixture()));
     write_file(plain_directory.file("emcspc60.dat"), read_file(sample_spec_path()));
-    RunResult plain = run_program(plain_directory);
+    RunResult plain = run_converter(plain_directory);
 
     ASSERT_EQ(skipped.exit_code, 0) << skipped.errors;
     EXPECT_EQ(skipped.output, plain.output);

@@ -2,6 +2,8 @@
 #include "conversion_files.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +49,36 @@ ConversionResult run_conversion(const TempDirectory& directory, const std::funct
     result.output_exists = std::filesystem::exists(directory.file("ANSI837.DAT"));
     if (result.output_exists) result.output = read_file(directory.file("ANSI837.DAT"));
     return result;
+}
+
+ConversionResult run_program(const TempDirectory& directory, const std::string& program,
+                             const std::string& environment) {
+    std::string errors_path = directory.path() + ".err";
+    std::string command =
+        "cd '" + directory.path() + "' && " + environment + " '" + program + "' 2> '" + errors_path + "'";
+    int status = std::system(command.c_str());
+    ConversionResult result;
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = read_file(errors_path);
+    std::filesystem::remove(errors_path);
+    result.output_exists = std::filesystem::exists(directory.file("ANSI837.DAT"));
+    if (result.output_exists && std::filesystem::is_regular_file(directory.file("ANSI837.DAT"))) {
+        result.output = read_file(directory.file("ANSI837.DAT"));
+    }
+    return result;
+}
+
+void expect_run_result(const ConversionResult& result, int exit_code, const std::string& message, OutputLeft output) {
+    EXPECT_EQ(result.exit_code, exit_code);
+    EXPECT_EQ(result.errors, message);
+    switch (output) {
+    case OutputLeft::kAbsent: EXPECT_FALSE(result.output_exists); break;
+    case OutputLeft::kEmpty:
+        EXPECT_TRUE(result.output_exists);
+        EXPECT_EQ(result.output, "");
+        break;
+    case OutputLeft::kWritten: EXPECT_TRUE(result.output_exists); break;
+    }
 }
 
 }  // namespace test_support

@@ -37,4 +37,14 @@ struct ConversionResult {
 // exit code, messages and ANSI837.DAT.
 ConversionResult run_conversion(const TempDirectory& directory, const std::function<int(std::FILE*)>& converter);
 
+// A converter program run as the billing product runs it: in the directory, its standard
+// error captured. Environment settings ("NAME=value ...") go before the program.
+ConversionResult run_program(const TempDirectory& directory, const std::string& program,
+                             const std::string& environment = "");
+
+// What a failed run must leave as ANSI837.DAT: nothing, an empty file, or what was written.
+enum class OutputLeft { kAbsent, kEmpty, kWritten };
+// Checks the run's exit code, exact message and the output file it left.
+void expect_run_result(const ConversionResult& result, int exit_code, const std::string& message, OutputLeft output);
+
 }  // namespace test_support
