@@ -1252,15 +1252,64 @@ def split_fixture_line(line):
     return rid, pairs
 
 
-def check_fixture(path, placed):
-    """Checks every record line of a fixture against the field table: known record IDs,
-    defined fields, values that fit, dates and digit strings in their form, no X12
-    delimiter characters, child records after their DA0/FA0, and the first record an AA0
-    declaring this EMC version."""
+def check_record_pieces(where, rid, pairs, fields, max_record_end):
+    """Checks the pieces of one fixture record against its fields: defined fields, values
+    that fit and are in form, no overlapping pieces, no X12 delimiter characters, and a
+    record no longer than max_record_end."""
     problems = []
-    first_record = True
-    in_claim = False
-    have_da0 = have_fa0 = False
+    by_number = {f.number: f for f in fields}
+    length = record_length(fields)
+    used = set()
+    for key, value in pairs:
+        if key.startswith("@"):
+            if not key[1:].isdigit():
+                problems.append(f"{where}: bad offset {key!r}")
+                continue
+            start, name = int(key[1:]), key
+        else:
+            if not key.isdigit() or int(key) not in by_number:
+                problems.append(f"{where}: {rid} has no field {key!r} in the specification")
+                continue
+            field = by_number[int(key)]
+            start, name = field.start, f"field {key}"
+            if len(value) > field.length:
+                problems.append(f"{where}: {rid} {name} value {value!r} is longer than {field.length}")
+                continue
+            problems += check_value_form(where, rid, field, value)
+        span = set(range(start, start + len(value)))
+        if span & used:
+            problems.append(f"{where}: {rid} {name} writes columns another piece writes")
+        used |= span
+        length = max(length, start + len(value))
+        if any(c in DELIMITER_CHARACTERS for c in value):
+            problems.append(f"{where}: {rid} {name} holds an X12 delimiter character")
+    if length > max_record_end:
+        problems.append(f"{where}: {rid} record would be {length} characters long")
+    return problems
+
+
+def write_or_check(outputs, check, repo, script):
+    """Writes each generated text to its path, or with check only compares; returns the
+    problems (a stale file names the script to run)."""
+    problems = []
+    for path, text in outputs.items():
+        if check:
+            try:
+                with open(path, "rb") as stream:
+                    current = stream.read().decode("ascii")
+            except OSError:
+                current = None
+            if current != text:
+                problems.append(f"{path} is not what the table gives; run {os.path.relpath(script, repo)}")
+        else:
+            with open(path, "wb") as stream:
+                stream.write(text.encode("ascii"))
+    return problems
+
+
+def fixture_records(path, placed, id_name, problems):
+    """The record lines of a fixture as (where, record ID, pieces), comments and blank lines
+    skipped; a line that cannot be read or names an unknown record adds a problem instead."""
     with open(path, encoding="ascii") as stream:
         for number, line in enumerate(stream, start=1):
             line = line.rstrip("\n")
@@ -1273,56 +1322,42 @@ def check_fixture(path, placed):
                 problems.append(f"{where}: {error}")
                 continue
             if rid not in placed:
-                problems.append(f"{where}: unknown record ID {rid!r}")
+                problems.append(f"{where}: unknown {id_name} {rid!r}")
                 continue
-            fields = {f.number: f for f in placed[rid][0]}
-            length = record_length(placed[rid][0])
-            used = set()
-            for key, value in pairs:
-                if key.startswith("@"):
-                    if not key[1:].isdigit():
-                        problems.append(f"{where}: bad offset {key!r}")
-                        continue
-                    start, name = int(key[1:]), key
-                else:
-                    if not key.isdigit() or int(key) not in fields:
-                        problems.append(f"{where}: {rid} has no field {key!r} in the specification")
-                        continue
-                    field = fields[int(key)]
-                    start, width, name = field.start, field.length, f"field {key}"
-                    if len(value) > width:
-                        problems.append(f"{where}: {rid} {name} value {value!r} is longer than {width}")
-                        continue
-                    problems += check_value_form(where, rid, field, value)
-                span = set(range(start, start + len(value)))
-                if span & used:
-                    problems.append(f"{where}: {rid} {name} writes columns another piece writes")
-                used |= span
-                length = max(length, start + len(value))
-                if any(c in DELIMITER_CHARACTERS for c in value):
-                    problems.append(f"{where}: {rid} {name} holds an X12 delimiter character")
-            if length > MAX_RECORD_END:
-                problems.append(f"{where}: {rid} record would be {length} characters long")
-            if first_record:
-                first_record = False
-                version = dict(pairs).get("@245")
-                if rid != "AA0" or version != EMC_VERSION:
-                    problems.append(f"{where}: the first record must be AA0 with @245={EMC_VERSION}")
-            index = RECORD_IDS.index(rid)
-            if rid == "CA0":
-                in_claim, have_da0, have_fa0 = True, False, False
-            elif index <= 4:
-                in_claim = False
-            elif rid == "DA0":
-                have_da0 = True
-            elif rid == "FA0":
-                have_fa0 = True
-            if 9 <= index <= 15 and not have_da0:
-                problems.append(f"{where}: {rid} must follow a DA0 of its claim")
-            if 25 <= index <= 49 and not have_fa0:
-                problems.append(f"{where}: {rid} must follow an FA0 of its claim")
-            if index > 5 and index < 50 and not in_claim:
-                problems.append(f"{where}: {rid} outside a claim")
+            yield where, rid, pairs
+
+
+def check_fixture(path, placed):
+    """Checks every record line of a fixture against the field table: known record IDs,
+    defined fields, values that fit, dates and digit strings in their form, no X12
+    delimiter characters, child records after their DA0/FA0, and the first record an AA0
+    declaring this EMC version."""
+    problems = []
+    first_record = True
+    in_claim = False
+    have_da0 = have_fa0 = False
+    for where, rid, pairs in fixture_records(path, placed, "record ID", problems):
+        problems += check_record_pieces(where, rid, pairs, placed[rid][0], MAX_RECORD_END)
+        if first_record:
+            first_record = False
+            version = dict(pairs).get("@245")
+            if rid != "AA0" or version != EMC_VERSION:
+                problems.append(f"{where}: the first record must be AA0 with @245={EMC_VERSION}")
+        index = RECORD_IDS.index(rid)
+        if rid == "CA0":
+            in_claim, have_da0, have_fa0 = True, False, False
+        elif index <= 4:
+            in_claim = False
+        elif rid == "DA0":
+            have_da0 = True
+        elif rid == "FA0":
+            have_fa0 = True
+        if 9 <= index <= 15 and not have_da0:
+            problems.append(f"{where}: {rid} must follow a DA0 of its claim")
+        if 25 <= index <= 49 and not have_fa0:
+            problems.append(f"{where}: {rid} must follow an FA0 of its claim")
+        if index > 5 and index < 50 and not in_claim:
+            problems.append(f"{where}: {rid} outside a claim")
     return problems
 
 
@@ -1364,18 +1399,7 @@ def main():
         os.path.join(args.samples, "emc-fields.md"): (markdown_text(placed) + "\n", "\n"),
         args.header: (header_text(placed), "\n"),
     }
-    for path, (text, _) in outputs.items():
-        if args.check:
-            try:
-                with open(path, "rb") as stream:
-                    current = stream.read().decode("ascii")
-            except OSError:
-                current = None
-            if current != text:
-                problems.append(f"{path} is not what the table gives; run {os.path.relpath(__file__, repo)}")
-        else:
-            with open(path, "wb") as stream:
-                stream.write(text.encode("ascii"))
+    problems += write_or_check({path: text for path, (text, _) in outputs.items()}, args.check, repo, __file__)
 
     fixture = os.path.join(args.samples, "trans.fixture")
     if os.path.exists(fixture):

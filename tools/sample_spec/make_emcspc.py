@@ -17,8 +17,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_emcsp import (  # noqa: E402  the field table vocabulary both layouts share
-    AT, CPP_KEYWORDS, DELIMITER_CHARACTERS, F, RAW, check_value_form, parse_numbers, place_fields,
-    range_offsets, record_length, split_fixture_line, touches)
+    AT, CPP_KEYWORDS, F, RAW, check_record_pieces, fixture_records, place_fields, range_offsets, record_length, split_fixture_line,
+    touches, write_or_check)
 
 EMC_VERSION = "60"
 
@@ -726,67 +726,27 @@ def check_fixture(path, placed):
     problems = []
     first_record = True
     in_claim = have_payer = have_line = False
-    with open(path, encoding="ascii") as stream:
-        for number, line in enumerate(stream, start=1):
-            line = line.rstrip("\n")
-            where = f"{os.path.basename(path)}:{number}"
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            try:
-                rid, pairs = split_fixture_line(line)
-            except ValueError as error:
-                problems.append(f"{where}: {error}")
-                continue
-            if rid not in placed:
-                problems.append(f"{where}: unknown record number {rid!r}")
-                continue
-            fields = {f.number: f for f in placed[rid][0]}
-            length = record_length(placed[rid][0])
-            used = set()
-            for key, value in pairs:
-                if key.startswith("@"):
-                    if not key[1:].isdigit():
-                        problems.append(f"{where}: bad offset {key!r}")
-                        continue
-                    start, name = int(key[1:]), key
-                else:
-                    if not key.isdigit() or int(key) not in fields:
-                        problems.append(f"{where}: {rid} has no field {key!r} in the specification")
-                        continue
-                    field = fields[int(key)]
-                    start, name = field.start, f"field {key}"
-                    if len(value) > field.length:
-                        problems.append(f"{where}: {rid} {name} value {value!r} is longer than {field.length}")
-                        continue
-                    problems += check_value_form(where, rid, field, value)
-                span = set(range(start, start + len(value)))
-                if span & used:
-                    problems.append(f"{where}: {rid} {name} writes columns another piece writes")
-                used |= span
-                length = max(length, start + len(value))
-                if any(c in DELIMITER_CHARACTERS for c in value):
-                    problems.append(f"{where}: {rid} {name} holds an X12 delimiter character")
-            if length > MAX_RECORD_END:
-                problems.append(f"{where}: {rid} record would be {length} characters long")
-            if first_record:
-                first_record = False
-                if rid != "01" or dict(pairs).get("@190") != EMC_VERSION:
-                    problems.append(f"{where}: the first record must be 01 with @190={EMC_VERSION}")
-            n = int(rid)
-            if n == 20:
-                in_claim, have_payer, have_line = True, False, False
-            elif n <= 11:
-                in_claim = False
-            elif n == 30:
-                have_payer = True
-            elif n in (50, 60, 61):
-                have_line = True
-            if 31 <= n <= 39 and not have_payer:
-                problems.append(f"{where}: {rid} must follow a record 30 of its claim")
-            if (51 <= n <= 59 or 62 <= n <= 69) and not have_line:
-                problems.append(f"{where}: {rid} must follow a record 50, 60 or 61 of its claim")
-            if 20 < n < 95 and not in_claim:
-                problems.append(f"{where}: {rid} outside a claim")
+    for where, rid, pairs in fixture_records(path, placed, "record number", problems):
+        problems += check_record_pieces(where, rid, pairs, placed[rid][0], MAX_RECORD_END)
+        if first_record:
+            first_record = False
+            if rid != "01" or dict(pairs).get("@190") != EMC_VERSION:
+                problems.append(f"{where}: the first record must be 01 with @190={EMC_VERSION}")
+        n = int(rid)
+        if n == 20:
+            in_claim, have_payer, have_line = True, False, False
+        elif n <= 11:
+            in_claim = False
+        elif n == 30:
+            have_payer = True
+        elif n in (50, 60, 61):
+            have_line = True
+        if 31 <= n <= 39 and not have_payer:
+            problems.append(f"{where}: {rid} must follow a record 30 of its claim")
+        if (51 <= n <= 59 or 62 <= n <= 69) and not have_line:
+            problems.append(f"{where}: {rid} must follow a record 50, 60 or 61 of its claim")
+        if 20 < n < 95 and not in_claim:
+            problems.append(f"{where}: {rid} outside a claim")
     return problems
 
 
@@ -814,18 +774,7 @@ def main():
         os.path.join(args.samples, "ub92-fields.md"): markdown_text(placed) + "\n",
         args.header: header_text(placed),
     }
-    for path, text in outputs.items():
-        if args.check:
-            try:
-                with open(path, "rb") as stream:
-                    current = stream.read().decode("ascii")
-            except OSError:
-                current = None
-            if current != text:
-                problems.append(f"{path} is not what the table gives; run {os.path.relpath(__file__, repo)}")
-        else:
-            with open(path, "wb") as stream:
-                stream.write(text.encode("ascii"))
+    problems += write_or_check(outputs, args.check, repo, __file__)
 
     fixture = os.path.join(args.samples, "institutional.fixture")
     if os.path.exists(fixture):
