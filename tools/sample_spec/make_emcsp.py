@@ -1105,6 +1105,26 @@ def spec_file_text(placed):
     return "".join(lines)
 
 
+def markdown_record_sections(placed, record_order):
+    """One section per record that has more than its first field: a table of its fields and
+    positional columns in column order."""
+    out = []
+    for rid in record_order:
+        fields, raws = placed[rid]
+        if len(fields) == 1 and not raws:
+            continue
+        out += [f"## {rid} ({record_length(fields)} characters)", ""]
+        out += ["| field | name | columns | offset | length | type | use |", "|---|---|---|---|---|---|---|"]
+        rows = [(f.start, f"{f.number:02d}", f"`{f.name}`" if f.name else "", f.start, f.length, f.type, f.use)
+                for f in fields]
+        rows += [(r.offset, "-", "", r.offset, r.length, "X", r.use) for r in raws]
+        for _, number, name, start, length, ftype, use in sorted(rows):
+            cols = f"{start + 1}" if length == 1 else f"{start + 1}-{start + length}"
+            out.append(f"| {number} | {name} | {cols} | {start} | {length} | {ftype} | {use} |")
+        out.append("")
+    return out
+
+
 def markdown_text(placed):
     out = [
         f"# EMC record layout of version {EMC_VERSION}",
@@ -1138,19 +1158,7 @@ def markdown_text(placed):
         + ", ".join(rid for rid in RECORD_IDS if len(placed[rid][0]) == 1) + ".",
         "",
     ]
-    for rid in RECORD_IDS:
-        fields, raws = placed[rid]
-        if len(fields) == 1 and not raws:
-            continue
-        out += [f"## {rid} ({record_length(fields)} characters)", ""]
-        out += ["| field | name | columns | offset | length | type | use |", "|---|---|---|---|---|---|---|"]
-        rows = [(f.start, f"{f.number:02d}", f"`{f.name}`" if f.name else "", f.start, f.length, f.type, f.use)
-                for f in fields]
-        rows += [(r.offset, "-", "", r.offset, r.length, "X", r.use) for r in raws]
-        for _, number, name, start, length, ftype, use in sorted(rows):
-            cols = f"{start + 1}" if length == 1 else f"{start + 1}-{start + length}"
-            out.append(f"| {number} | {name} | {cols} | {start} | {length} | {ftype} | {use} |")
-        out.append("")
+    out += markdown_record_sections(placed, RECORD_IDS)
     return "\n".join(out)
 
 

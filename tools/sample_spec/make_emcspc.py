@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_emcsp import (  # noqa: E402  the field table vocabulary both layouts share
-    AT, CPP_KEYWORDS, F, RAW, check_record_pieces, fixture_records, place_fields, range_offsets, record_length, split_fixture_line,
+    AT, CPP_KEYWORDS, F, RAW, check_record_pieces, fixture_records, markdown_record_sections, place_fields, range_offsets, record_length, split_fixture_line,
     touches, write_or_check)
 
 EMC_VERSION = "60"
@@ -660,19 +660,7 @@ def markdown_text(placed):
         + ", ".join(rid for rid in RECORD_NUMBERS if len(placed[rid][0]) == 1) + ".",
         "",
     ]
-    for rid in RECORD_NUMBERS:
-        fields, raws = placed[rid]
-        if len(fields) == 1 and not raws:
-            continue
-        out += [f"## {rid} ({record_length(fields)} characters)", ""]
-        out += ["| field | name | columns | offset | length | type | use |", "|---|---|---|---|---|---|---|"]
-        rows = [(f.start, f"{f.number:02d}", f"`{f.name}`" if f.name else "", f.start, f.length, f.type, f.use)
-                for f in fields]
-        rows += [(r.offset, "-", "", r.offset, r.length, "X", r.use) for r in raws]
-        for _, number, name, start, length, ftype, use in sorted(rows):
-            cols = f"{start + 1}" if length == 1 else f"{start + 1}-{start + length}"
-            out.append(f"| {number} | {name} | {cols} | {start} | {length} | {ftype} | {use} |")
-        out.append("")
+    out += markdown_record_sections(placed, RECORD_NUMBERS)
     return "\n".join(out)
 
 
