@@ -990,6 +990,54 @@ def range_offsets(ranges):
     return {c for start, length in ranges for c in range(start, start + length)}
 
 
+def check_record_fields(rid, fields, raws, id_length, max_record_end):
+    """The rules every record of a layout follows: named fields are unique snake_case C++
+    identifiers, field numbers 1-98 once each, placements that fit the specification's
+    three digits, known types with eight-character dates, field 1 the record's ID at
+    start 0, no overlaps, no field over a positional column, and an end within the limit."""
+    problems = []
+
+    def problem(field, text):
+        problems.append(f"{rid} field {field.number}: {text}")
+
+    seen, names = {}, set()
+    for f in fields:
+        if f.name is not None:
+            if not re.fullmatch(r"[a-z][a-z0-9]*(_[a-z0-9]+)*", f.name) or f.name in CPP_KEYWORDS:
+                problem(f, f"name {f.name!r} is not a snake_case C++ identifier")
+            if f.name in names:
+                problem(f, f"name {f.name!r} given twice")
+            names.add(f.name)
+        if not 1 <= f.number <= 98:
+            problem(f, "field number outside 1-98")
+        if f.number in seen:
+            problem(f, "defined twice")
+        seen[f.number] = f
+        if f.length < 1 or f.start < 0 or f.start > 999 or f.length > 999:
+            problem(f, "placement does not fit three digits")
+        if f.type not in "XND":
+            problem(f, f"type {f.type!r} is not X, N or D")
+        if f.type == "D" and f.length != 8:
+            problem(f, "a date field must be 8 characters (CCYYMMDD)")
+        if not f.use.strip():
+            problem(f, "no use given")
+    first = seen.get(1)
+    if first is None or (first.start, first.length) != (0, id_length):
+        problems.append(f"{rid}: field 1 must be the record's ID at start 0, length {id_length}")
+    ordered = sorted(fields, key=lambda f: f.start)
+    for a, b in zip(ordered, ordered[1:]):
+        if a.start + a.length > b.start:
+            problem(b, f"overlaps field {a.number}")
+    for raw in raws:
+        area = range_offsets([(raw.offset, raw.length)])
+        for f in fields:
+            if touches(f, area):
+                problem(f, f"covers positional columns at offset {raw.offset}")
+    if record_length(fields) > max_record_end:
+        problems.append(f"{rid}: record ends at column {record_length(fields)}, beyond {max_record_end}")
+    return problems
+
+
 def check_layout(placed):
     problems = []
 
@@ -1004,43 +1052,7 @@ def check_layout(placed):
         if rid not in RECORD_IDS:
             problems.append(f"{rid}: not a record ID profconv knows")
             continue
-        seen, names = {}, set()
-        for f in fields:
-            if f.name is not None:
-                if not re.fullmatch(r"[a-z][a-z0-9]*(_[a-z0-9]+)*", f.name) or f.name in CPP_KEYWORDS:
-                    problem(rid, f, f"name {f.name!r} is not a snake_case C++ identifier")
-                if f.name in names:
-                    problem(rid, f, f"name {f.name!r} given twice")
-                names.add(f.name)
-            if not 1 <= f.number <= 98:
-                problem(rid, f, "field number outside 1-98")
-            if f.number in seen:
-                problem(rid, f, "defined twice")
-            seen[f.number] = f
-            if f.length < 1 or f.start < 0:
-                problem(rid, f, "empty or negative placement")
-            if f.start > 999 or f.length > 999:
-                problem(rid, f, "start or length does not fit three digits")
-            if f.type not in "XND":
-                problem(rid, f, f"type {f.type!r} is not X, N or D")
-            if f.type == "D" and f.length != 8:
-                problem(rid, f, "a date field must be 8 characters (CCYYMMDD)")
-            if not f.use.strip():
-                problem(rid, f, "no use given")
-        first = seen.get(1)
-        if first is None or (first.start, first.length) != (0, 3):
-            problems.append(f"{rid}: field 1 must be the record ID at start 0, length 3")
-        ordered = sorted(fields, key=lambda f: f.start)
-        for a, b in zip(ordered, ordered[1:]):
-            if a.start + a.length > b.start:
-                problem(rid, b, f"overlaps field {a.number}")
-        for raw in raws:
-            area = range_offsets([(raw.offset, raw.length)])
-            for f in fields:
-                if touches(f, area):
-                    problem(rid, f, f"covers positional columns at offset {raw.offset}")
-        if record_length(fields) > MAX_RECORD_END:
-            problems.append(f"{rid}: record ends at column {record_length(fields)}, beyond {MAX_RECORD_END}")
+        problems += check_record_fields(rid, fields, raws, 3, MAX_RECORD_END)
 
     aa0_fields, aa0_raws = placed["AA0"]
     if sorted((r.offset, r.length) for r in aa0_raws) != sorted(AA0_POSITIONAL):

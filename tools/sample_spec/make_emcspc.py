@@ -12,13 +12,12 @@ Python 3 standard library only. Exits 1 with one line per problem when a rule is
 
 import argparse
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_emcsp import (  # noqa: E402  the field table vocabulary both layouts share
-    AT, CPP_KEYWORDS, F, RAW, check_record_pieces, fixture_records, markdown_record_sections, place_fields, range_offsets, record_length, split_fixture_line,
-    touches, write_or_check)
+    AT, F, RAW, check_record_fields, check_record_pieces, fixture_records, markdown_record_sections, place_fields,
+    range_offsets, record_length, touches, write_or_check)
 
 EMC_VERSION = "60"
 
@@ -568,38 +567,7 @@ def check_layout(placed):
         if rid not in RECORD_NUMBERS:
             problems.append(f"{rid}: not a record number instconv knows")
             continue
-        seen, names = {}, set()
-        for f in fields:
-            if f.name is not None:
-                if not re.fullmatch(r"[a-z][a-z0-9]*(_[a-z0-9]+)*", f.name) or f.name in CPP_KEYWORDS:
-                    problem(rid, f, f"name {f.name!r} is not a snake_case C++ identifier")
-                if f.name in names:
-                    problem(rid, f, f"name {f.name!r} given twice")
-                names.add(f.name)
-            if not 1 <= f.number <= 98:
-                problem(rid, f, "field number outside 1-98")
-            if f.number in seen:
-                problem(rid, f, "defined twice")
-            seen[f.number] = f
-            if f.length < 1 or f.start < 0 or f.start > 999 or f.length > 999:
-                problem(rid, f, "placement does not fit three digits")
-            if f.type not in "XND":
-                problem(rid, f, f"type {f.type!r} is not X, N or D")
-            if f.type == "D" and f.length != 8:
-                problem(rid, f, "a date field must be 8 characters (CCYYMMDD)")
-        first = seen.get(1)
-        if first is None or (first.start, first.length) != (0, 2):
-            problems.append(f"{rid}: field 1 must be the record number at start 0, length 2")
-        ordered = sorted(fields, key=lambda f: f.start)
-        for a, b in zip(ordered, ordered[1:]):
-            if a.start + a.length > b.start:
-                problem(rid, b, f"overlaps field {a.number}")
-        for raw in raws:
-            for f in fields:
-                if touches(f, range_offsets([(raw.offset, raw.length)])):
-                    problem(rid, f, f"covers positional columns at offset {raw.offset}")
-        if record_length(fields) > MAX_RECORD_END:
-            problems.append(f"{rid}: record ends at column {record_length(fields)}, beyond {MAX_RECORD_END}")
+        problems += check_record_fields(rid, fields, raws, 2, MAX_RECORD_END)
         if rid not in ("01", "10") and any(f.role for f in fields):
             problems.append(f"{rid}: only record 10 has billing provider roles")
 
