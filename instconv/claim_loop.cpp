@@ -62,20 +62,21 @@ void write_claim_body(x12out::Output& x12, institutional::ClaimState& claim) {
 
 // Breaks the claim's own records ask for, acted upon before the next claim.
 void record_break_requests(institutional::ClaimState& claim) {
-    claim.breaks.clear();
-    emc::FieldValue new_interchange, new_group, new_group_per_batch, trailer;
-    claim.field(r01::new_interchange_after_file, new_interchange);
-    claim.field(r01::new_group_after_file, new_group);
-    claim.field(ub92::fields::r99::record_number, trailer);
-    if (!trailer.empty() && (new_interchange.at(0) == 'Y' || new_group.at(0) == 'Y')) {
-        claim.breaks.new_group = true;
-        if (new_interchange.at(0) == 'Y') claim.breaks.new_interchange = true;
-    }
-    claim.field(r01::new_group_after_batch, new_group_per_batch);
-    claim.field(ub92::fields::r95::record_number, trailer);
-    if (!trailer.empty() && new_group_per_batch.at(0) == 'Y') claim.breaks.new_group = true;
-    claim.field(ub92::fields::r20::close_transaction_set, trailer);
-    if (trailer.at(0) == 'Y') claim.breaks.new_transaction = true;
+    emc::FieldValue value;
+    auto answered_yes = [&](ub92::FieldRef ref) {
+        claim.field(ref, value);
+        return value.at(0) == 'Y';
+    };
+    x12out::TrailerBreakRequests requests;
+    claim.field(ub92::fields::r99::record_number, value);
+    requests.file_trailer_found = !value.empty();
+    claim.field(ub92::fields::r95::record_number, value);
+    requests.batch_trailer_found = !value.empty();
+    requests.new_interchange_after_file = answered_yes(r01::new_interchange_after_file);
+    requests.new_group_after_file = answered_yes(r01::new_group_after_file);
+    requests.new_group_after_batch = answered_yes(r01::new_group_after_batch);
+    requests.close_transaction_set = answered_yes(ub92::fields::r20::close_transaction_set);
+    x12out::request_trailer_breaks(requests, claim.breaks);
 }
 
 }  // namespace

@@ -104,23 +104,21 @@ void write_claim_body(x12out::Output& x12, professional::ClaimState& claim) {
 
 // Breaks the claim's own records ask for, acted upon before the next claim.
 void record_break_requests(professional::ClaimState& claim) {
-    claim.breaks.clear();
-    emc::FieldValue new_interchange, new_group, new_group_per_batch, trailer;
-    claim.field(emc::fields::aa0::new_interchange_after_file, new_interchange);
-    claim.field(emc::fields::aa0::new_group_after_file, new_group);
-    claim.field(emc::fields::za0::record_id, trailer);
-    if ((new_interchange.at(0) == 'Y' || new_group.at(0) == 'Y') && trailer.at(0) == 'Z') {
-        if (new_interchange.at(0) == 'Y') {
-            claim.breaks.new_interchange = true;
-        } else {
-            claim.breaks.new_group = true;
-        }
-    }
-    claim.field(emc::fields::aa0::new_group_after_batch, new_group_per_batch);
-    claim.field(emc::fields::ya0::record_id, trailer);
-    if (new_group_per_batch.at(0) == 'Y' && trailer.at(0) == 'Y') claim.breaks.new_group = true;
-    claim.field(emc::fields::ca0::close_transaction_set, trailer);
-    if (trailer.at(0) == 'Y') claim.breaks.new_transaction = true;
+    emc::FieldValue value;
+    auto answered_yes = [&](emc::FieldRef ref) {
+        claim.field(ref, value);
+        return value.at(0) == 'Y';
+    };
+    x12out::TrailerBreakRequests requests;
+    claim.field(emc::fields::za0::record_id, value);
+    requests.file_trailer_found = value.at(0) == 'Z';
+    claim.field(emc::fields::ya0::record_id, value);
+    requests.batch_trailer_found = value.at(0) == 'Y';
+    requests.new_interchange_after_file = answered_yes(emc::fields::aa0::new_interchange_after_file);
+    requests.new_group_after_file = answered_yes(emc::fields::aa0::new_group_after_file);
+    requests.new_group_after_batch = answered_yes(emc::fields::aa0::new_group_after_batch);
+    requests.close_transaction_set = answered_yes(emc::fields::ca0::close_transaction_set);
+    x12out::request_trailer_breaks(requests, claim.breaks);
 }
 
 }  // namespace

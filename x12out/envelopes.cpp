@@ -43,6 +43,16 @@ void close_envelopes(Output& x12, Envelope outermost) {
     }
 }
 
+void request_trailer_breaks(const TrailerBreakRequests& requests, EnvelopeBreaks& breaks) {
+    breaks.clear();
+    if (requests.file_trailer_found) {
+        if (requests.new_interchange_after_file) breaks.new_interchange = true;
+        if (requests.new_group_after_file) breaks.new_group = true;
+    }
+    if (requests.batch_trailer_found && requests.new_group_after_batch) breaks.new_group = true;
+    if (requests.close_transaction_set) breaks.new_transaction = true;
+}
+
 void note_version_change(std::string_view previous, std::string_view current, EnvelopeBreaks& breaks) {
     if (previous.empty() || current == previous) return;
     breaks.new_group = true;

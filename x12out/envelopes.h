@@ -28,6 +28,21 @@ struct EnvelopeBreaks {
     void clear() { *this = EnvelopeBreaks{}; }
 };
 
+// What a claim's records ask of the envelopes after it: the file trailer and batch trailer
+// found with the claim, the file header's requests for a new interchange or group after
+// its file or after each batch, and the claim's own request to close the transaction set.
+struct TrailerBreakRequests {
+    bool file_trailer_found = false;
+    bool new_interchange_after_file = false;
+    bool new_group_after_file = false;
+    bool batch_trailer_found = false;
+    bool new_group_after_batch = false;
+    bool close_transaction_set = false;
+};
+
+// Sets the breaks (cleared first) the requests ask for before the next claim.
+void request_trailer_breaks(const TrailerBreakRequests& requests, EnvelopeBreaks& breaks);
+
 // A claim whose X12 version text differs from the previous claim's (when there was one)
 // starts a new group, and a new interchange when the first six characters differ.
 void note_version_change(std::string_view previous, std::string_view current, EnvelopeBreaks& breaks);
