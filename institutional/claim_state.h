@@ -8,6 +8,7 @@
 #include "emc/bounded_text.h"
 #include "emc/field_value.h"
 #include "institutional/billing_provider_memory.h"
+#include "institutional/line_adjudication_table.h"
 #include "institutional/provider_comparison.h"
 #include "ub92/field_ref.h"
 #include "ub92/payer_choice.h"
@@ -57,6 +58,7 @@ public:
     BillingProviderMemory billing;      // written by 2010AA/2010AB, compared by 2010AB and 2310E
     ClaimProviderComparisons providers;  // claim-level providers written, compared at line level
     int line_number = 0;                // LX01 of the line being written
+    LineAdjudicationTables line_tables;  // the line record being written: its adjudications
 };
 
 }  // namespace institutional
