@@ -13,12 +13,13 @@ constexpr int kMaxPaperwork = 11;
 void PWK_2400(x12out::Output& x12, const ClaimState& claim, const ServiceLine& line) {
     const PaperworkRefs& f = line.kind->paperwork;
     emc::FieldValue kind, report_type, transmission_code, id_qualifier, control_number;
-    int written = 0;
-    for (int item = claim.records.first_child(line.item, f.kind.record); item != 0 && written < kMaxPaperwork;
+    // Every paperwork child counts towards the eleven, written or not.
+    int paperwork = 0;
+    for (int item = claim.records.first_child(line.item, f.kind.record); item != 0 && paperwork < kMaxPaperwork;
          item = claim.records.next_sibling(item)) {
         claim.item_field(item, f.kind, kind);
         if (kind.view() != "PWK") continue;
-        ++written;
+        ++paperwork;
         claim.item_field(item, f.report_type, report_type);
         claim.item_field(item, f.transmission_code, transmission_code);
         claim.item_field(item, f.id_qualifier, id_qualifier);

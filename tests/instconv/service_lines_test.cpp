@@ -122,7 +122,8 @@ TEST(ServiceLines, ControlNumberAndTaxAmounts) {
 }
 
 // Loop 2410 from the drug data of the line's own record: a record 61 does not take the drug
-// data of a record 60 before it.
+// data of a record 60 before it. A price and a quantity of ten zeros (the width of their
+// fields) are no price and quantity: no CTP.
 TEST(ServiceLines, DrugIdentification) {
     const std::string records =
         "60 | 4=0250 | 5=J3420\n"
@@ -144,13 +145,14 @@ TEST(ServiceLines, DrugIdentification) {
 }
 
 // Paperwork and adjudication belong to the line record: every line of the record repeats
-// them. At most eleven PWK; children of other kinds are not paperwork.
+// them. At most eleven PWK; children of other kinds are not paperwork; a PWK with a report
+// type alone, or nothing, is not written.
 TEST(ServiceLines, EveryLineOfARecordRepeatsItsPaperworkAndAdjudication) {
     std::string records = "50 | 4=0450 | 11=0300\n55 | 4=K3 | 5=OZ | 6=BM | 9=NOT PAPERWORK\n";
     for (int n = 1; n <= 12; ++n) records += "55 | 4=PWK | 5=OZ | 6=BM | 9=CTRL" + std::to_string(n) + "\n";
     records += "55 | 4=PWK | 5=77 | 6=EL\n";
     records += "58 | 5=1 | 6=PAYB | 14=00000010000 | 17=20260120\n";
-    records += "50 | 4=0001\n";
+    records += "50 | 4=0001\n55 | 4=PWK | 5=OZ\n55 | 4=PWK\n";
     std::string block = converted_line_block(line_fixture("005010", records));
     std::string first_line_pwk;
     for (int n = 1; n <= 11; ++n) first_line_pwk += "PWK*OZ*BM***AC*CTRL" + std::to_string(n) + "\n";
