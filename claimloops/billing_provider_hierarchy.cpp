@@ -2,6 +2,7 @@
 #include "claimloops/billing_provider_hierarchy.h"
 
 #include "emc/field_value.h"
+#include "segments/billing_taxonomy.h"
 #include "segments/hierarchy_segment.h"
 
 namespace claimloops {
@@ -19,14 +20,7 @@ void PRV_2000A(x12out::Output& x12, professional::ClaimState& claim) {
     if (kind.at(0) == 'G' && report_for_group.at(0) != 'Y') return;
     claim.field(emc::fields::ba0::taxonomy_qualifier_hint, hint);
     claim.field(emc::fields::ba0::billing_provider_taxonomy, taxonomy);
-    bool mode_4010 = x12.guide.is_4010();
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("PRV");
-    seg.element(mode_4010 && hint.view() == "PT" ? "PT" : "BI");
-    seg.element(mode_4010 ? "ZZ" : "PXC");
-    seg.element_cut(taxonomy.view(), mode_4010 ? 30 : 50);
-    // "PRV*BI*PXC" is 10 characters: a PRV without taxonomy code is not written.
-    x12.emit(1, 10);
+    segments::PRV_billing_provider(x12, hint.view(), taxonomy.view());
 }
 
 }  // namespace claimloops

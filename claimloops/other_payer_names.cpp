@@ -48,13 +48,8 @@ void NM1_2330A(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::da0::subscriber_member_id, member);
     const bool person = subscriber_is_person(mode, relationship.view(), first.view(), middle.view(), suffix.view());
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("IL");
-    seg.element(person ? "1" : "2");
-    segments::append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
-    // NM108 and NM109 go together: no qualifier without an identifier.
-    seg.element(segments::is_blank(member.view()) ? "" : "MI");
-    seg.element(member.view(), 80);
+    segments::begin_person_nm1(seg, mode, "IL", person, last.view(), first.view(), middle.view(), suffix.view());
+    segments::append_identifier_elements(seg, "MI", member.view());
     x12.emit(1, 0);
 }
 

@@ -19,10 +19,7 @@ void NM1_2010CA(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::ca0::patient_middle_name, middle);
     claim.field(emc::fields::ca0::patient_suffix, suffix);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("QC");
-    seg.element("1");
-    segments::append_person_name_elements(seg, x12.guide, last.view(), first.view(), middle.view(), suffix.view());
+    segments::begin_person_nm1(seg, x12.guide, "QC", true, last.view(), first.view(), middle.view(), suffix.view());
     if (x12.guide.is_4010()) {
         claim.field(emc::fields::da0::patient_payer_id, identifier);
         if (!segments::is_blank(identifier.view())) {

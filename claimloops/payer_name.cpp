@@ -18,13 +18,8 @@ void write_payer_nm1(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::da0::payer_id, identifier);
     if (segments::is_blank(identifier.view())) claim.field(emc::fields::da0::payer_id_second_choice, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("PR");
-    seg.element("2");
-    segments::append_organisation_name_elements(seg, x12.guide, name.view());
-    // NM108 and NM109 go together: no qualifier without an identifier.
-    seg.element(segments::is_blank(identifier.view()) ? "" : "PI");
-    seg.element(identifier.view(), 80);
+    segments::begin_organisation_nm1(seg, x12.guide, "PR", name.view());
+    segments::append_identifier_elements(seg, "PI", identifier.view());
     x12.emit(1, 0);
 }
 

@@ -74,10 +74,7 @@ void NM1_1000A(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::ba0::batch_submitter_id, identifier);
     if (segments::is_blank(identifier.view())) claim.field(emc::fields::aa0::submitter_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("41");
-    seg.element("2");
-    segments::append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::begin_organisation_nm1(seg, x12.guide, "41", name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
     x12.emit(1, 0);
@@ -99,10 +96,7 @@ void NM1_1000B(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::aa0::receiver_name, name);
     claim.field(emc::fields::aa0::receiver_id, identifier);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("40");
-    seg.element("2");
-    segments::append_organisation_name_elements(seg, x12.guide, name.view());
+    segments::begin_organisation_nm1(seg, x12.guide, "40", name.view());
     seg.element("46");
     seg.element(identifier.view(), 80);
     x12.emit(1, 0);

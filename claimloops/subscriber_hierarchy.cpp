@@ -5,6 +5,7 @@
 #include "emc/field_value.h"
 #include "segments/field_tests.h"
 #include "segments/hierarchy_segment.h"
+#include "segments/payer_responsibility.h"
 
 namespace claimloops {
 
@@ -20,14 +21,11 @@ void choose_primary_payer(professional::ClaimState& claim) {
     if (responsibility.at(0) != 'P') claim.records.move_cursor(emc::DA0, emc::ClaimTable::kFirst);
 }
 
-// SBR01 from the second character of the payer sequence code.
+// SBR01 from the second character of the payer sequence code; a code without a known
+// responsibility is written as it is.
 std::string_view payer_responsibility_code(std::string_view sequence) {
-    switch (sequence.size() > 1 ? sequence[1] : '\0') {
-    case '1': case 'A': return "P";
-    case '2': case 'B': return "S";
-    case '3': case 'C': return "T";
-    default: return sequence;
-    }
+    std::string_view code = segments::payer_responsibility_code(sequence);
+    return code.empty() ? sequence : code;
 }
 
 // Writes a text with each "~" and "|" as a blank, at most max_width characters.

@@ -31,14 +31,9 @@ void NM1_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
     bool with_identifier = mode.is_4010() || person || mode.is_base_5010() || (mode.is_dental() && mode.is_a1_5010());
 
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("IL");
-    seg.element(person ? "1" : "2");
-    segments::append_person_name_elements(seg, mode, last.view(), first.view(), middle.view(), suffix.view());
+    segments::begin_person_nm1(seg, mode, "IL", person, last.view(), first.view(), middle.view(), suffix.view());
     if (with_identifier) {
-        // NM108 and NM109 go together: no qualifier without an identifier.
-        seg.element(segments::is_blank(member.view()) ? "" : "MI");
-        seg.element(member.view(), 80);
+        segments::append_identifier_elements(seg, "MI", member.view());
     }
     x12.emit(1, 0);
 }

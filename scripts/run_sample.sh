@@ -3,6 +3,7 @@
 # scratch directory:
 #  - profconv on the sample TRANS.DAT (written from samples/trans.fixture by the fixture
 #    writer), showing the 837 one segment per line;
+#  - instconv on the institutional sample (samples/institutional.fixture), the same way;
 #  - statrep on the sample 277, showing the report with descriptions from the sample code
 #    tables (built into build/codetables/), then its import records and summary line.
 set -euo pipefail
@@ -15,14 +16,31 @@ mkdir -p "$work/config/Corvantis"
 build/bin/fixture-writer samples/emcsp501.dat samples/trans.fixture "$work/TRANS.DAT"
 cp samples/emcsp501.dat samples/claim_status.277 samples/ANSI277.IMP "$work/"
 
+# show_837 DIRECTORY: ANSI837.DAT one segment per line (the terminator is the ISA's last
+# character).
+show_837() {
+  if [ -s "$1/ANSI837.DAT" ]; then
+    local terminator
+    terminator=$(head -c 106 "$1/ANSI837.DAT" | tail -c 1)
+    tr "$terminator" '\n' < "$1/ANSI837.DAT"
+  fi
+}
+
 echo "=== profconv ==="
 profconv_status=0
 (cd "$work" && ../bin/profconv) || profconv_status=$?
 echo "profconv exit code: $profconv_status"
-if [ -s "$work/ANSI837.DAT" ]; then
-  terminator=$(head -c 106 "$work/ANSI837.DAT" | tail -c 1)
-  tr "$terminator" '\n' < "$work/ANSI837.DAT"
-fi
+show_837 "$work"
+
+echo
+echo "=== instconv ==="
+mkdir -p "$work/institutional"
+build/bin/fixture-writer samples/emcspc60.dat samples/institutional.fixture "$work/institutional/TRANS.DAT"
+cp samples/emcspc60.dat "$work/institutional/"
+instconv_status=0
+(cd "$work/institutional" && ../../bin/instconv) || instconv_status=$?
+echo "instconv exit code: $instconv_status"
+show_837 "$work/institutional"
 
 # statrep finds the code tables through its settings file.
 printf '[General]\nDataDirectory=%s\n' "$PWD/build/codetables" > "$work/config/Corvantis/Quillfold.ini"
@@ -39,4 +57,4 @@ for mode in "" /IMPORT /DIR_ONE; do
   [ "$status" -eq 0 ] || statrep_status=$status
 done
 
-[ "$profconv_status" -eq 0 ] && [ "$statrep_status" -eq 0 ]
+[ "$profconv_status" -eq 0 ] && [ "$instconv_status" -eq 0 ] && [ "$statrep_status" -eq 0 ]

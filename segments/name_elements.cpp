@@ -19,4 +19,26 @@ void append_organisation_name_elements(x12out::SegmentBuffer& seg, const x12out:
     for (int element = 4; element <= 7; ++element) seg.empty_element();
 }
 
+void begin_person_nm1(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view entity, bool person,
+                      std::string_view last, std::string_view first, std::string_view middle, std::string_view suffix) {
+    seg.begin("NM1");
+    seg.element(entity);
+    seg.element(person ? "1" : "2");
+    append_person_name_elements(seg, mode, last, first, middle, suffix);
+}
+
+void begin_organisation_nm1(x12out::SegmentBuffer& seg, const x12out::Guide& mode, std::string_view entity,
+                            std::string_view name) {
+    seg.begin("NM1");
+    seg.element(entity);
+    seg.element("2");
+    append_organisation_name_elements(seg, mode, name);
+}
+
+void append_identifier_elements(x12out::SegmentBuffer& seg, std::string_view qualifier, std::string_view identifier) {
+    const bool blank = is_blank(identifier);
+    seg.element(blank ? std::string_view() : qualifier);
+    seg.element(blank ? std::string_view() : identifier, 80);
+}
+
 }  // namespace segments

@@ -31,23 +31,7 @@ inline std::string file_and_batch_header(std::string_view x12_version, std::stri
 // The output as lines, only the segments whose line begins with one of the prefixes
 // (e.g. "PAT*"), in output order.
 inline std::string lines_starting_with(const std::string& output, std::initializer_list<std::string_view> prefixes) {
-    std::string lines = output_lines(output);
-    std::string picked;
-    size_t start = 0;
-    while (start < lines.size()) {
-        size_t end = lines.find('\n', start);
-        if (end == std::string::npos) end = lines.size();
-        std::string_view line(lines.data() + start, end - start);
-        for (std::string_view prefix : prefixes) {
-            if (line.substr(0, prefix.size()) == prefix) {
-                picked.append(line);
-                picked.push_back('\n');
-                break;
-            }
-        }
-        start = end + 1;
-    }
-    return picked;
+    return x12check::lines_with_prefixes(output_lines(output), prefixes);
 }
 
 

@@ -23,6 +23,10 @@ std::vector<std::string> check_x12(std::string_view bytes);
 // input gives "". Throws std::invalid_argument when non-empty input has no ISA.
 std::string segments_to_lines(std::string_view bytes);
 
+// The lines of a one-segment-per-line text that begin with one of the prefixes (e.g.
+// "PAT*"), in their order, each followed by "\n".
+std::string lines_with_prefixes(std::string_view lines, std::initializer_list<std::string_view> prefixes);
+
 // The reverse: each "\n"-ended line followed by the terminator; a last line without
 // "\n" is kept without a terminator.
 std::string lines_to_segments(std::string_view text, char terminator);

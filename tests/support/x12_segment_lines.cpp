@@ -38,4 +38,23 @@ std::string lines_to_segments(std::string_view text, char terminator) {
     return replace_piece_ends(text, '\n', std::string_view(&terminator, 1));
 }
 
+std::string lines_with_prefixes(std::string_view lines, std::initializer_list<std::string_view> prefixes) {
+    std::string picked;
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string_view::npos) end = lines.size();
+        std::string_view line = lines.substr(start, end - start);
+        for (std::string_view prefix : prefixes) {
+            if (line.substr(0, prefix.size()) == prefix) {
+                picked.append(line);
+                picked.push_back('\n');
+                break;
+            }
+        }
+        start = end + 1;
+    }
+    return picked;
+}
+
 }  // namespace x12check
