@@ -54,19 +54,7 @@ inline std::string converted_line_block(const std::string& fixture) {
 
 // The lines of a block that begin with the prefix, each ended by "\n".
 inline std::string lines_with_prefix(const std::string& block, std::string_view prefix) {
-    std::string found;
-    size_t start = 0;
-    while (start < block.size()) {
-        size_t end = block.find('\n', start);
-        if (end == std::string::npos) end = block.size();
-        std::string_view line(block.data() + start, end - start);
-        if (line.substr(0, prefix.size()) == prefix) {
-            found.append(line);
-            found.push_back('\n');
-        }
-        start = end + 1;
-    }
-    return found;
+    return x12check::lines_with_prefixes(block, {prefix});
 }
 
 }  // namespace instconv_test
