@@ -6,6 +6,7 @@
 #include "professional/record_search.h"
 #include "professional/yes_flags.h"
 #include "segments/field_tests.h"
+#include "segments/screening_referral.h"
 
 namespace claimloops {
 
@@ -145,20 +146,12 @@ void CRC_2300_homebound(x12out::Output& x12, professional::ClaimState& claim) {
 
 void CRC_2300_screening(x12out::Output& x12, professional::ClaimState& claim) {
     if (x12.guide.is_dental()) return;
-    emc::FieldValue referral, value;
+    emc::FieldValue referral, condition_1, condition_2, condition_3;
     claim.field(emc::fields::ea0::epsdt_referral, referral);
-    if (segments::is_blank(referral.view())) return;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("CRC");
-    seg.element("ZZ");
-    seg.element(referral.view(), 9);
-    claim.field(emc::fields::ea0::epsdt_condition_1, value);
-    seg.element(referral.at(0) == 'N' ? std::string_view("NU") : value.view(), 9);
-    claim.field(emc::fields::ea0::epsdt_condition_2, value);
-    seg.element(value.view(), 9);
-    claim.field(emc::fields::ea0::epsdt_condition_3, value);
-    seg.element(value.view(), 9);
-    x12.emit(1, 7);
+    claim.field(emc::fields::ea0::epsdt_condition_1, condition_1);
+    claim.field(emc::fields::ea0::epsdt_condition_2, condition_2);
+    claim.field(emc::fields::ea0::epsdt_condition_3, condition_3);
+    segments::CRC_screening(x12, referral, condition_1, condition_2, condition_3);
 }
 
 void write_claim_conditions_and_diagnoses(x12out::Output& x12, professional::ClaimState& claim) {

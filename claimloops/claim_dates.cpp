@@ -24,28 +24,6 @@ std::optional<emc::FieldRef> suppression_flag_field(std::string_view qualifier) 
     return std::nullopt;
 }
 
-// A date range or a date followed by an hour, assembled without allocating.
-class JoinedDate {
-public:
-    JoinedDate(std::string_view first, std::string_view separator, std::string_view second) {
-        append(first);
-        append(separator);
-        append(second);
-    }
-    std::string_view view() const { return {text_, size_}; }
-
-private:
-    void append(std::string_view part) {
-        size_t room = sizeof text_ - size_;
-        size_t n = part.size() < room ? part.size() : room;
-        if (n > emc::kRowWidth) n = emc::kRowWidth;  // no field value is longer
-        for (size_t i = 0; i < n; ++i) text_[size_ + i] = part[i];
-        size_ += n;
-    }
-    char text_[2 * emc::kRowWidth + 2];
-    size_t size_ = 0;
-};
-
 // Writes a date and keeps what was written (or nothing) as the claim's repeat value.
 template <size_t N>
 void dated_repeat(x12out::Output& x12, professional::ClaimState& claim, std::string_view qualifier,
@@ -82,7 +60,7 @@ void accident_date(x12out::Output& x12, professional::ClaimState& claim) {
     if (!mode.is_dental() && mode.is_4010()) {
         claim.field(emc::fields::ea0::accident_hour, hour);
         if (!segments::is_blank(hour.view())) {
-            JoinedDate date_hour(date.slice(0, 8), hour.view(), "01");
+            segments::JoinedDate date_hour(date.slice(0, 8), hour.view(), "01");
             DTP_2300(x12, claim, "439", "DT", date_hour.view());
             return;
         }
@@ -101,7 +79,7 @@ void dental_service_period(x12out::Output& x12, professional::ClaimState& claim)
     if (segments::is_blank_or_zero_date(start.view())) return;
     claim.field(emc::fields::ca0::dental_period_end, end);
     if (!segments::is_blank_or_zero_date(end.view()) && end.view() != start.view()) {
-        JoinedDate period(start.view(), "-", end.view());
+        segments::JoinedDate period(start.view(), "-", end.view());
         dated_repeat(x12, claim, "472", "RD8", period.view(), repeat.service_date_472);
     } else {
         dated_repeat(x12, claim, "472", "D8", start.view(), repeat.service_date_472);
@@ -114,7 +92,7 @@ void disability_dates(x12out::Output& x12, professional::ClaimState& claim) {
     claim.field(emc::fields::ea0::disability_end, end);
     if (!x12.guide.is_4010() && !segments::is_blank_or_zero_date(start.view()) &&
         !segments::is_blank_or_zero_date(end.view())) {
-        JoinedDate period(start.view(), "-", end.view());
+        segments::JoinedDate period(start.view(), "-", end.view());
         DTP_2300(x12, claim, "314", "RD8", period.view());
     } else {
         DTP_2300(x12, claim, "360", "D8", start.view());

@@ -6,6 +6,7 @@
 #include "emc/field_value.h"
 #include "professional/contract_fields.h"
 #include "segments/field_tests.h"
+#include "segments/paperwork_segment.h"
 
 namespace claimloops {
 
@@ -21,28 +22,17 @@ std::string amount_for_writer(std::string_view field) {
 }  // namespace
 
 void PWK_2300(x12out::Output& x12, professional::ClaimState& claim) {
-    emc::FieldValue kind, value;
+    emc::FieldValue kind, report_type, transmission_code, id_qualifier, control_number;
     for (int row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kFirst); row != 0;
          row = claim.records.move_cursor(emc::EA6, emc::ClaimTable::kNext)) {
         claim.field(emc::fields::ea6::segment_kind, row, kind);
         if (kind.view() != "PWK") continue;
         x12out::Output::trace_label("PWK_2300");
-        x12out::SegmentBuffer& seg = x12.segment;
-        seg.begin("PWK");
-        claim.field(emc::fields::ea6::report_type, row, value);
-        seg.element(value.view(), 2);
-        claim.field(emc::fields::ea6::transmission_code, row, value);
-        seg.element(value.view(), 2);
-        seg.empty_element();
-        seg.empty_element();
-        emc::FieldValue attachment;
-        claim.field(emc::fields::ea6::text, row, attachment);
-        if (!segments::is_blank(attachment.view())) {
-            claim.field(emc::fields::ea6::id_qualifier, row, value);
-            seg.element(segments::is_blank(value.view()) ? std::string_view("AC") : value.view(), 2);
-            seg.element(attachment.view(), 80);
-        }
-        x12.emit(1, 7);
+        claim.field(emc::fields::ea6::report_type, row, report_type);
+        claim.field(emc::fields::ea6::transmission_code, row, transmission_code);
+        claim.field(emc::fields::ea6::id_qualifier, row, id_qualifier);
+        claim.field(emc::fields::ea6::text, row, control_number);
+        segments::PWK(x12, {report_type, transmission_code, id_qualifier, control_number, {}});
     }
 }
 

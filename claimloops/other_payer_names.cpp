@@ -10,6 +10,7 @@
 #include "segments/address_segments.h"
 #include "segments/field_tests.h"
 #include "segments/name_elements.h"
+#include "segments/other_payer_segments.h"
 
 namespace claimloops {
 
@@ -140,14 +141,7 @@ void NM1_2330C(x12out::Output& x12, professional::ClaimState& claim) {
     if (!x12.guide.is_4010()) return;
     emc::FieldValue identifier;
     claim.field(emc::fields::da0::patient_payer_id, identifier);
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("NM1");
-    seg.element("QC");
-    seg.element("1");
-    for (int element = 3; element <= 7; ++element) seg.empty_element();
-    seg.element("MI");
-    seg.element(identifier.view(), 80);
-    x12.emit(1, 17);
+    segments::NM1_other_payer_patient(x12, identifier.view());
 }
 
 void write_other_payer_loops(x12out::Output& x12, professional::ClaimState& claim) {

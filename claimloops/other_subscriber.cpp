@@ -1,11 +1,15 @@
 // Loop 2320 of one other payer: SBR, CAS, AMT, DMG, OI and MOA from its DA0 record and
 // its DC0, DC1 and DC2 records.
+#include <iterator>
+
 #include "claimloops/other_payers.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
+#include "segments/payer_responsibility.h"
 #include "segments/adjustment_segments.h"
-#include "segments/field_tests.h"
 #include "segments/code_lists.h"
+#include "segments/field_tests.h"
+#include "segments/other_payer_segments.h"
 
 namespace claimloops {
 
@@ -13,19 +17,8 @@ namespace {
 
 // SBR01 from the payer sequence's second character; other values are written as read.
 std::string_view payer_responsibility(const emc::FieldValue& sequence) {
-    switch (sequence.at(1)) {
-        case '1':
-        case 'A':
-            return "P";
-        case '2':
-        case 'B':
-            return "S";
-        case '3':
-        case 'C':
-            return "T";
-        default:
-            return sequence.view();
-    }
+    std::string_view code = segments::payer_responsibility_code(sequence.view());
+    return code.empty() ? sequence.view() : code;
 }
 
 void blank_delimiter_marks(emc::FieldValue& value) {
@@ -140,18 +133,15 @@ void MOA_2320(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("MOA_2320");
     professional::PayerAmountTable& amounts = claim.adjudication.moa_amounts;
     amounts.build(claim.records, false);
-    emc::FieldValue remark;
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("MOA");
-    seg.element(amount_of(amounts, "M01"));
-    seg.element(amount_of(amounts, "M02"));
-    for (int k = 0; k < 5; ++k) {
-        claim.field(emc::fields::dc0::remark_code_1.shifted(k), remark);
-        seg.element(remark.view());
-    }
-    seg.element(mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"));
-    seg.element(amount_of(amounts, "M09"));
-    x12.emit(1, 4);
+    emc::FieldValue remarks[5];
+    for (int k = 0; k < 5; ++k) claim.field(emc::fields::dc0::remark_code_1.shifted(k), remarks[k]);
+    const std::string_view elements[] = {
+        amount_of(amounts, "M01"), amount_of(amounts, "M02"),
+        remarks[0].view(),         remarks[1].view(),
+        remarks[2].view(),         remarks[3].view(),
+        remarks[4].view(),         mode.is_dental() ? std::string_view() : amount_of(amounts, "M08"),
+        amount_of(amounts, "M09")};
+    segments::write_element_list(x12, "MOA", elements, std::size(elements), 4);
 }
 
 }  // namespace claimloops

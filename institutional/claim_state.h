@@ -9,7 +9,9 @@
 #include "emc/field_value.h"
 #include "institutional/billing_provider_memory.h"
 #include "institutional/line_adjudication_table.h"
+#include "institutional/other_payer_tables.h"
 #include "institutional/provider_comparison.h"
+#include "institutional/provider_identifier_list.h"
 #include "ub92/field_ref.h"
 #include "ub92/payer_choice.h"
 #include "ub92/record_spec.h"
@@ -57,6 +59,8 @@ public:
     int payer_sequence = 0;             // position of the record 30 being written
     BillingProviderMemory billing;      // written by 2010AA/2010AB, compared by 2010AB and 2310E
     ClaimProviderComparisons providers;  // claim-level providers written, compared at line level
+    ProviderIdentifierList provider_identifiers;  // the provider role being written (2310, 2420)
+    OtherPayerTables other_payer;                 // the other payer being written (2320)
     int line_number = 0;                // LX01 of the line being written
     LineAdjudicationTables line_tables;  // the line record being written: its adjudications
 };

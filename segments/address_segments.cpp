@@ -16,11 +16,11 @@ void append_n3(x12out::SegmentBuffer& seg, std::string_view line1, std::string_v
 }
 
 void append_n4(x12out::SegmentBuffer& seg, std::string_view city, std::string_view state, std::string_view zip,
-               std::string_view country) {
+               std::string_view country, size_t zip_width) {
     seg.begin("N4");
     seg.element(city, 30);
     seg.element(state, 2);
-    seg.element(n4_zip_code(zip), 11);
+    seg.element(n4_zip_code(zip), zip_width);
     seg.element(country, 3);
 }
 

@@ -16,8 +16,9 @@ std::string_view n4_zip_code(std::string_view zip);
 void append_n3(x12out::SegmentBuffer& seg, std::string_view line1, std::string_view line2);
 
 // Starts an N4 segment: N401 at most 30 characters, N402 at most 2, N403 the ZIP after
-// the ZIP rule at most 11, N404 at most 3 (pass an empty country where the loop has none).
+// the ZIP rule at most zip_width (11 unless a loop allows more), N404 at most 3 (pass an
+// empty country where the loop has none).
 void append_n4(x12out::SegmentBuffer& seg, std::string_view city, std::string_view state, std::string_view zip,
-               std::string_view country);
+               std::string_view country, size_t zip_width = 11);
 
 }  // namespace segments

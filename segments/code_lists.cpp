@@ -17,6 +17,7 @@ bool list_has_code(std::string_view list, std::string_view code) {
     return false;
 }
 
+
 std::string normalize_relationship_code(std::string_view code, bool dental_mode, bool mode_4010) {
     std::string result(code);
     if (dental_mode) {

@@ -13,6 +13,7 @@ namespace segments {
 // only, so that a part of a code or of the list text never matches.
 bool list_has_code(std::string_view list, std::string_view code);
 
+
 // Dental codes 43, 17, 10 become 19 and 23, 24 become 76; then, unless 4010 mode is on,
 // any code outside 01 18 19 20 21 39 40 53 G8 becomes G8.
 template <size_t N>

@@ -8,7 +8,11 @@ namespace segments {
 void CN1(x12out::Output& x12, const ContractFields& fields) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CN1");
-    seg.elementf("%2.*s", static_cast<int>(fields.type.size() < 2 ? fields.type.size() : 2), fields.type.data());
+    if (fields.type_padded_to_two) {
+        seg.elementf("%2.*s", static_cast<int>(fields.type.size() < 2 ? fields.type.size() : 2), fields.type.data());
+    } else {
+        seg.element(fields.type, 2);
+    }
     seg.element(emc::signed_number_to_decimal(fields.amount, 2));
     seg.element(emc::signed_number_to_decimal(fields.percent, 2));
     seg.element(fields.code);

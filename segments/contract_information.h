@@ -17,10 +17,13 @@ struct ContractFields {
     std::string_view code;
     std::string_view discount;
     std::string_view version;
+    // Professional claims print the type code in exactly two characters (a one-character
+    // code gets a leading blank); institutional claims write at most two as they are.
+    bool type_padded_to_two = true;
 };
 
-// CN1: the type code padded to two characters, the amount, the percent, the code, the
-// discount and the version. Written when anything follows the type code.
+// CN1: the type code, the amount, the percent, the code, the discount and the version.
+// Written when anything follows the type code.
 void CN1(x12out::Output& x12, const ContractFields& fields);
 
 }  // namespace segments

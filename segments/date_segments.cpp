@@ -1,5 +1,7 @@
-// The DTP segment and its date formats.
+// The DTP segment, its date formats and the institutional format codes.
 #include "segments/date_segments.h"
+
+#include <cstring>
 
 #include "segments/field_tests.h"
 
@@ -49,6 +51,59 @@ bool DTP(x12out::Output& x12, std::string_view qualifier, std::string_view forma
     seg.element(format);
     seg.element(date);
     return x12.emit(1, minimum_length);
+}
+
+namespace {
+
+// An hour read as two characters: one that sorts below "00" or above "23" is no hour.
+bool is_hour_outside_day(std::string_view hour) { return hour < "00" || hour > "23"; }
+
+// The from-date of a range value: at most 8 characters, ending at a hyphen.
+std::string_view from_date(std::string_view value) {
+    std::string_view from = value.substr(0, 8);
+    return from.substr(0, from.find('-'));
+}
+
+}  // namespace
+
+ResolvedDate::ResolvedDate(std::string_view format_code, std::string_view value) : format_(format_code), value_(value) {
+    if (format_code == "RD8-D8") {
+        resolve_range(value, false);
+    } else if (format_code == "RD8-D8-TRIM") {
+        resolve_range(value, true);
+    } else if (format_code == "TM") {
+        if (value == "  00" || value == "00" || (value.size() >= 2 && is_hour_outside_day(value.substr(0, 2)))) {
+            value_ = "0001";
+        }
+    } else if (format_code == "DT") {
+        if (value.size() >= 10 && is_hour_outside_day(value.substr(8, 2))) resolve_hour(value, 8);
+    }
+}
+
+void ResolvedDate::resolve_range(std::string_view value, bool trim) {
+    std::string_view through = value.size() > 9 ? value.substr(9, trim ? 8 : std::string_view::npos) : "";
+    bool range = !through.empty() && through != "00000000";
+    if (trim && range) range = value.substr(0, 8) != through;
+    if (range) {
+        format_ = "RD8";
+    } else {
+        format_ = "D8";
+        value_ = from_date(value);
+    }
+}
+
+void ResolvedDate::resolve_hour(std::string_view value, size_t hour_at) {
+    std::memcpy(buffer_, value.data(), hour_at);
+    std::memcpy(buffer_ + hour_at, "0001", 4);
+    buffer_size_ = hour_at + 4;
+    in_buffer_ = true;
+}
+
+bool DTP_resolving_format(x12out::Output& x12, std::string_view qualifier, std::string_view format_code,
+                          std::string_view value) {
+    ResolvedDate resolved(format_code, value);
+    std::string_view date = resolved.value();
+    return DTP(x12, qualifier, resolved.format(), date);
 }
 
 }  // namespace segments

@@ -6,12 +6,18 @@
 
 namespace segments {
 
-void append_provider_name_elements(x12out::Output& x12, const ProviderEntry& entry) {
+void append_provider_name_elements(x12out::Output& x12, const PersonName& name, std::string_view qualifier,
+                                   std::string_view identifier) {
     x12out::SegmentBuffer& seg = x12.segment;
-    append_person_name_elements(seg, x12.guide, entry.last_name.view(), entry.first_name.view(),
-                                entry.middle_name.view(), entry.suffix.view());
-    seg.element(entry.primary_qualifier.view(), 2);
-    seg.element(entry.primary_identifier.view(), 80);
+    append_person_name_elements(seg, x12.guide, name.last, name.first, name.middle, name.suffix);
+    seg.element(qualifier, 2);
+    seg.element(identifier, 80);
+}
+
+void append_provider_name_elements(x12out::Output& x12, const ProviderEntry& entry) {
+    append_provider_name_elements(
+        x12, PersonName{entry.last_name.view(), entry.first_name.view(), entry.middle_name.view(), entry.suffix.view()},
+        entry.primary_qualifier.view(), entry.primary_identifier.view());
 }
 
 void append_organisation_name_elements(x12out::Output& x12, const ProviderEntry& entry) {

@@ -42,11 +42,9 @@ inline std::string self_claim(const std::string& fields_30 = "", const std::stri
     return claim(" | 18=18" + fields_30, after_30);
 }
 
-// Every line of the one-segment-per-line output that begins with one of the prefixes, in
-// output order, each ended by "\n".
-inline std::string lines_starting_with(const std::string& output, std::initializer_list<std::string_view> prefixes) {
-    return x12check::lines_with_prefixes(output_lines(output), prefixes);
-}
+// Every segment of an output whose line begins with one of the prefixes, in output order,
+// each ended by "\n".
+using x12check::lines_starting_with;
 
 // How many lines of the output begin with the prefix.
 inline int count_lines(const std::string& output, std::string_view prefix) {

@@ -28,12 +28,8 @@ inline std::string file_and_batch_header(std::string_view x12_version, std::stri
     return text;
 }
 
-// The output as lines, only the segments whose line begins with one of the prefixes
-// (e.g. "PAT*"), in output order.
-inline std::string lines_starting_with(const std::string& output, std::initializer_list<std::string_view> prefixes) {
-    return x12check::lines_with_prefixes(output_lines(output), prefixes);
-}
-
+// The segments of an output whose line begins with one of the prefixes (e.g. "PAT*").
+using x12check::lines_starting_with;
 
 // One golden family case: a file and batch header of the given X12 version and batch type
 // followed by the family's claims, compared with tests/profconv/golden/<name>.txt.

@@ -63,4 +63,47 @@ TEST(DTP, WrittenOnlyWhenTheDateFillsItsFormat) {
     }
 }
 
+// The institutional format codes: a range or a single date chosen by the value, hours
+// outside the day replaced, short values left alone (they are then too short to write).
+TEST(ResolvedDate, FormatCodesResolvedByTheValue) {
+    struct Case {
+        const char* format_code;
+        const char* value;
+        const char* format;
+        const char* resolved;
+    };
+    const Case cases[] = {
+        {"RD8-D8", "20260110-20260114", "RD8", "20260110-20260114"},
+        {"RD8-D8", "20260110-20260110", "RD8", "20260110-20260110"},
+        {"RD8-D8", "20260110-00000000", "D8", "20260110"},
+        {"RD8-D8", "20260110-", "D8", "20260110"},
+        {"RD8-D8", "20260110", "D8", "20260110"},
+        {"RD8-D8", "-20260114", "D8", ""},  // no from-date: no date
+        {"RD8-D8", "", "D8", ""},
+        {"RD8-D8-TRIM", "20260110-20260114", "RD8", "20260110-20260114"},
+        {"RD8-D8-TRIM", "20260110-20260110", "D8", "20260110"},
+        {"RD8-D8-TRIM", "20260110-00000000", "D8", "20260110"},
+        {"RD8-D8-TRIM", "20260110", "D8", "20260110"},
+        {"RD8-D8-TRIM", "2026011", "D8", "2026011"},
+        {"TM", "1101", "TM", "1101"},
+        {"TM", "2359", "TM", "2359"},
+        {"TM", "2401", "TM", "0001"},
+        {"TM", "  00", "TM", "0001"},
+        {"TM", "00", "TM", "0001"},
+        {"TM", " 901", "TM", "0001"},
+        {"TM", "01", "TM", "01"},  // a blank hour with its minutes: too short to write
+        {"TM", "0", "TM", "0"},
+        {"DT", "202601101401", "DT", "202601101401"},
+        {"DT", "202601102501", "DT", "202601100001"},
+        {"DT", "20260110AB01", "DT", "202601100001"},
+        {"DT", "202601100", "DT", "202601100"},
+        {"D8", "20260110", "D8", "20260110"},
+    };
+    for (const Case& c : cases) {
+        segments::ResolvedDate resolved(c.format_code, c.value);
+        EXPECT_EQ(resolved.format(), c.format) << c.format_code << " " << c.value;
+        EXPECT_EQ(resolved.value(), c.resolved) << c.format_code << " " << c.value;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ std::string segments_to_lines(std::string_view bytes);
 // The lines of a one-segment-per-line text that begin with one of the prefixes (e.g.
 // "PAT*"), in their order, each followed by "\n".
 std::string lines_with_prefixes(std::string_view lines, std::initializer_list<std::string_view> prefixes);
+// The segments of an interchange whose line (as segments_to_lines gives it) begins with
+// one of the prefixes (e.g. "HI*"), one per line in output order.
+std::string lines_starting_with(std::string_view bytes, std::initializer_list<std::string_view> prefixes);
 
 // The reverse: each "\n"-ended line followed by the terminator; a last line without
 // "\n" is kept without a terminator.

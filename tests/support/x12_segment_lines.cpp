@@ -33,6 +33,10 @@ std::string segments_to_lines(std::string_view bytes) {
     return replace_piece_ends(bytes, delimiters->terminator, "\n");
 }
 
+std::string lines_starting_with(std::string_view bytes, std::initializer_list<std::string_view> prefixes) {
+    return lines_with_prefixes(segments_to_lines(bytes), prefixes);
+}
+
 std::string lines_to_segments(std::string_view text, char terminator) {
     if (terminator == '\n') return std::string(text);
     return replace_piece_ends(text, '\n', std::string_view(&terminator, 1));
