@@ -1,4 +1,4 @@
-// The line record kinds and the slot test.
+// The line record kinds.
 #include "institutional/line_records.h"
 
 #include "ub92/ub92_fields.h"
@@ -44,16 +44,6 @@ std::span<const LineRecordKind> line_record_kinds() {
         {61, ub92::kLineSlots61, kPaperwork65, kAdjudication68, kAdjustment69, true},
     };
     return kKinds;
-}
-
-bool slot_holds_line(std::string_view revenue_code) {
-    size_t at = 0;
-    while (at < revenue_code.size() && (revenue_code[at] == ' ' || revenue_code[at] == '\t')) ++at;
-    if (at < revenue_code.size() && (revenue_code[at] == '+' || revenue_code[at] == '-')) ++at;
-    for (; at < revenue_code.size() && revenue_code[at] >= '0' && revenue_code[at] <= '9'; ++at) {
-        if (revenue_code[at] != '0') return true;
-    }
-    return false;
 }
 
 }  // namespace institutional

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "ub92/field_ref.h"
 #include "ub92/line_slot_fields.h"
@@ -56,9 +55,5 @@ struct LineRecordKind {
 
 // Records 50, then 60, then 61: the order in which a claim's lines are written.
 std::span<const LineRecordKind> line_record_kinds();
-
-// A slot holds a line when its revenue code reads as a non-zero integer (leading blanks
-// and a sign allowed, reading up to the first character that is not a digit).
-bool slot_holds_line(std::string_view revenue_code);
 
 }  // namespace institutional

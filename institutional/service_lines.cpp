@@ -5,6 +5,7 @@
 #include "institutional/service_lines.h"
 
 #include "emc/field_value.h"
+#include "institutional/claim_code_list.h"
 #include "institutional/line_adjudication_table.h"
 #include "institutional/line_providers.h"
 #include "institutional/service_line.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "institutional/claim_code_list.h"
 #include "institutional/line_adjudication_table.h"
 #include "institutional/line_records.h"
 #include "institutional/service_line.h"
