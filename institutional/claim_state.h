@@ -8,6 +8,7 @@
 #include "emc/bounded_text.h"
 #include "emc/field_value.h"
 #include "institutional/billing_provider_memory.h"
+#include "institutional/line_adjudication_table.h"
 #include "institutional/other_payer_tables.h"
 #include "institutional/provider_comparison.h"
 #include "institutional/provider_identifier_list.h"
@@ -61,6 +62,7 @@ public:
     ProviderIdentifierList provider_identifiers;  // the provider role being written (2310, 2420)
     OtherPayerTables other_payer;                 // the other payer being written (2320)
     int line_number = 0;                // LX01 of the line being written
+    LineAdjudicationTables line_tables;  // the line record being written: its adjudications
 };
 
 }  // namespace institutional

@@ -1,4 +1,5 @@
 // LX, SV1 and SV5 of a service line, and PS1 (purchased service).
+#include <array>
 #include <cstdio>
 
 #include "emc/field_value.h"
@@ -7,6 +8,7 @@
 #include "lineloops/diagnosis_pointers.h"
 #include "lineloops/service_line.h"
 #include "segments/field_tests.h"
+#include "segments/procedure_composite.h"
 
 namespace lineloops {
 
@@ -15,38 +17,29 @@ namespace {
 // SV101: qualifier, procedure code, the modifiers up to the first empty one and, outside
 // 4010 mode, the description as the seventh component. Empty without a procedure code.
 void append_procedure_composite(x12out::Output& x12, professional::ClaimState& claim, std::string_view procedure_code,
-                                emc::FieldValue& value) {
+                                emc::FieldValue& qualifier) {
     x12out::SegmentBuffer& seg = x12.segment;
     if (procedure_code.empty()) {
         seg.empty_element();
         return;
     }
-    emc::FieldValue& qualifier = value;
+    segments::ProcedureComposite composite;
     claim.field(emc::fields::fa0::product_id_qualifier, qualifier);
-    std::string_view written_qualifier = qualifier.view();
-    if (written_qualifier.empty()) written_qualifier = "HC";
-    else if (written_qualifier == "ZZ" && !x12.guide.is_4010())
-        written_qualifier = "ER";
-    seg.raw(written_qualifier);
-    seg.component_separator();
-    seg.raw(procedure_code);
-
-    int modifiers = 0;
-    emc::FieldValue& modifier = value;
-    for (emc::FieldRef field : kProcedureModifiers) {
-        claim.field(field, modifier);
-        if (modifier.empty()) break;
-        seg.component_separator();
-        seg.raw(modifier.view());
-        ++modifiers;
+    composite.qualifier = qualifier.view();
+    if (composite.qualifier.empty())
+        composite.qualifier = "HC";
+    else if (composite.qualifier == "ZZ" && !x12.guide.is_4010())
+        composite.qualifier = "ER";
+    composite.code = procedure_code;
+    std::array<emc::FieldValue, 4> modifiers;
+    for (size_t index = 0; index < modifiers.size(); ++index) {
+        claim.field(kProcedureModifiers[index], modifiers[index]);
+        composite.modifiers[index] = modifiers[index].view();
     }
-    emc::FieldValue& description = value;
-    claim.field(emc::fields::fb0::line_description, description);
-    if (!description.empty() && !x12.guide.is_4010()) {
-        for (int missing = modifiers; missing < 4; ++missing) seg.component_separator();
-        seg.component_separator();
-        seg.raw(description.view().substr(0, 80));
-    }
+    emc::FieldValue description;
+    if (!x12.guide.is_4010()) claim.field(emc::fields::fb0::line_description, description);
+    composite.description = description.view();
+    segments::append_procedure_composite(seg, composite, segments::DescriptionPlacement::kSeventhComponent);
     seg.element_separator();
 }
 

@@ -9,17 +9,16 @@
 namespace professional {
 
 void LineAdjudicationTable::build(emc::ClaimTable& claim) {
-    for (int index = 0; index < filled_; ++index) entries_[static_cast<size_t>(index)] = Entry{};
-    filled_ = 0;
+    clear();
     emc::FieldValue value;
     for_each_child(claim, claim.cursor(emc::FA0), emc::FC1, [&](int row) {
-        Entry& entry = entries_[static_cast<size_t>(filled_++)];
+        Entry& entry = *add();
         auto read = [&](emc::FieldRef field) -> std::string_view {
             read_row_field(claim, row, field, value);
             return value.view();
         };
         namespace fc1 = emc::fields::fc1;
-        entry.payer_key = read(fc1::payer_key);
+        entry.key = read(fc1::payer_key);
         entry.payer_identifier = read(fc1::payer_id);
         entry.procedure_code = read(fc1::procedure_code);
         entry.qualifier = read(fc1::product_id_qualifier);
@@ -27,11 +26,11 @@ void LineAdjudicationTable::build(emc::ClaimTable& claim) {
             entry.modifiers[static_cast<size_t>(modifier)] = read(fc1::modifier_1.shifted(modifier));
         entry.paid_amount = emc::signed_number_to_decimal(read(fc1::paid_amount), 2);
         entry.paid_units = emc::signed_number_to_decimal(read(fc1::paid_units), 3);
-        entry.referenced_line = read(fc1::bundled_line_number);
+        entry.bundled_line = read(fc1::bundled_line_number);
         entry.adjudication_date = read(fc1::adjudication_date);
         entry.description = read(fc1::procedure_description);
         entry.remaining_liability = emc::signed_number_to_decimal(read(fc1::remaining_patient_liability), 2);
-        return filled_ < kEntries;
+        return !full();
     });
 }
 
