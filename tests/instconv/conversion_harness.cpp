@@ -49,10 +49,7 @@ void expect_golden(const std::string& name, const std::string& lines) {
 }
 
 std::string convert_and_compare_golden(std::string_view fixture, const std::string& golden_name) {
-    ConversionResult result = convert_fixture(fixture);
-    EXPECT_EQ(result.exit_code, 0) << result.errors;
-    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
-    std::string lines = output_lines(result.output);
+    std::string lines = test_support::successful_output_lines(convert_fixture(fixture));
     expect_golden(golden_name, lines);
     return lines;
 }

@@ -10,11 +10,7 @@
 namespace instconv_test {
 namespace {
 
-size_t count_lines(const std::string& lines) {
-    size_t count = 0;
-    for (char c : lines) count += c == '\n';
-    return count;
-}
+using x12check::count_lines;
 
 TEST(InstitutionalSample, ConvertsToItsGoldenInterchange) {
     std::string fixture = read_file(std::string(PROJECT_SOURCE_DIR) + "/samples/institutional.fixture");

@@ -18,10 +18,7 @@ namespace profconv_test {
 // The output of the fixture as one segment per line, after checking the exit code, the
 // X12 checker and the golden file tests/profconv/golden/<golden_name>.txt.
 inline std::string convert_and_compare_golden(std::string_view fixture, const std::string& golden_name) {
-    ConversionResult result = convert_fixture(fixture);
-    EXPECT_EQ(result.exit_code, 0) << result.errors;
-    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
-    std::string lines = output_lines(result.output);
+    std::string lines = test_support::successful_output_lines(convert_fixture(fixture));
     expect_golden(golden_name, lines);
     return lines;
 }

@@ -13,11 +13,7 @@
 namespace profconv_test {
 namespace {
 
-size_t count_lines(const std::string& lines) {
-    size_t count = 0;
-    for (char c : lines) count += c == '\n';
-    return count;
-}
+using x12check::count_lines;
 
 TEST(SampleClaims, EveryClaimHasItsSubscriberPatientAndClaimHead) {
     ConversionResult result = convert_fixture(read_file(std::string(PROJECT_SOURCE_DIR) + "/samples/trans.fixture"));

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "x12_checker.h"
+
 namespace test_support {
 
 TempDirectory::TempDirectory() {
@@ -66,6 +68,12 @@ ConversionResult run_program(const TempDirectory& directory, const std::string& 
         result.output = read_file(directory.file("ANSI837.DAT"));
     }
     return result;
+}
+
+std::string successful_output_lines(const ConversionResult& result) {
+    EXPECT_EQ(result.exit_code, 0) << result.errors;
+    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
+    return x12check::segments_to_lines(result.output);
 }
 
 void expect_run_result(const ConversionResult& result, int exit_code, const std::string& message, OutputLeft output) {

@@ -42,6 +42,10 @@ ConversionResult run_conversion(const TempDirectory& directory, const std::funct
 ConversionResult run_program(const TempDirectory& directory, const std::string& program,
                              const std::string& environment = "");
 
+// The output of a run that must have succeeded, one segment per line, after checking the
+// exit code and that the interchange is well formed.
+std::string successful_output_lines(const ConversionResult& result);
+
 // What a failed run must leave as ANSI837.DAT: nothing, an empty file, or what was written.
 enum class OutputLeft { kAbsent, kEmpty, kWritten };
 // Checks the run's exit code, exact message and the output file it left.

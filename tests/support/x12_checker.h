@@ -31,6 +31,9 @@ std::string lines_with_prefixes(std::string_view lines, std::initializer_list<st
 // one of the prefixes (e.g. "HI*"), one per line in output order.
 std::string lines_starting_with(std::string_view bytes, std::initializer_list<std::string_view> prefixes);
 
+// How many "\n"-ended lines a text holds.
+size_t count_lines(std::string_view lines);
+
 // The reverse: each "\n"-ended line followed by the terminator; a last line without
 // "\n" is kept without a terminator.
 std::string lines_to_segments(std::string_view text, char terminator);

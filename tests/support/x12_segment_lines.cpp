@@ -33,6 +33,12 @@ std::string segments_to_lines(std::string_view bytes) {
     return replace_piece_ends(bytes, delimiters->terminator, "\n");
 }
 
+size_t count_lines(std::string_view lines) {
+    size_t count = 0;
+    for (char c : lines) count += c == '\n';
+    return count;
+}
+
 std::string lines_starting_with(std::string_view bytes, std::initializer_list<std::string_view> prefixes) {
     return lines_with_prefixes(segments_to_lines(bytes), prefixes);
 }
