@@ -35,7 +35,8 @@ ClaimTable::ClaimTable(const RecordSpec& spec) : spec_(spec) {
 }
 
 void ClaimTable::set_input_blanked_chars(char element, char component, char terminator) {
-    input_blanked_chars_ = {element, component, terminator};
+    const char delimiters[] = {element, component, terminator};
+    input_filter_ = InputCharacterFilter(std::string_view(delimiters, sizeof delimiters));
 }
 
 void ClaimTable::copy_row(int row, std::vector<char>& copy) const {
@@ -143,13 +144,7 @@ bool ClaimTable::load_next_claim(LineSource& input) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         size_t length = line.size();
         std::memcpy(work, line.data(), length);
-        for (char blanked : input_blanked_chars_) {
-            for (void* hit = std::memchr(work, blanked, length); hit;
-                 hit = std::memchr(static_cast<char*>(hit) + 1, blanked,
-                                   length - static_cast<size_t>(static_cast<char*>(hit) - work) - 1)) {
-                *static_cast<char*>(hit) = ' ';
-            }
-        }
+        input_filter_.apply(work, length);
 
         std::memcpy(previous_id, current_id, sizeof current_id);
         size_t id_length = length < 3 ? length : 3;

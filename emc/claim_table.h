@@ -11,6 +11,7 @@
 
 #include "emc/claim_limits.h"
 #include "emc/field_value.h"
+#include "emc/input_characters.h"
 #include "emc/line_source.h"
 #include "emc/occurrence_codes.h"
 #include "emc/record_spec.h"
@@ -27,7 +28,8 @@ public:
     // outlive the table.
     explicit ClaimTable(const RecordSpec& spec);
 
-    // Characters of input data that would break the X12 syntax; each is stored as a space.
+    // The delimiters whose characters in input data would break the X12 syntax; each is
+    // stored as a space, as are characters outside printable ASCII.
     void set_input_blanked_chars(char element, char component, char terminator);
     // A character that field values give back as a space (the repetition separator while
     // a 5010 guide is selected), or NUL for none. The stored records are not changed.
@@ -109,7 +111,7 @@ private:
     std::vector<char> saved_ba0_;
     std::vector<char> saved_after_ba0_;
 
-    std::array<char, 3> input_blanked_chars_{};  // NUL until set: a NUL is never data
+    InputCharacterFilter input_filter_;  // the delimiters once set, and non-printable characters
     char value_blanked_char_ = '\0';
     int last_field_row_ = 0;          // 0: no field to consume
     size_t last_field_offset_ = 0;

@@ -40,8 +40,8 @@ bool range_differs(std::string_view saved, std::string_view current, size_t offs
 
 }  // namespace
 
-RecordStore::RecordStore(const RecordSpec& spec, std::string_view delimiters) : spec_(spec) {
-    for (char delimiter : delimiters) blanked_[static_cast<unsigned char>(delimiter)] = true;
+RecordStore::RecordStore(const RecordSpec& spec, std::string_view delimiters)
+    : spec_(spec), input_filter_(delimiters) {
     try {
         items_.reserve(201);
         items_.resize(1);
@@ -247,9 +247,7 @@ bool RecordStore::load_next_claim(emc::LineSource& input) {
         if (line.empty()) throw emc::FatalError(emc::kExitBlankRecordId, emc::message_blank_record_id());
         size_t length = line.size();
         std::memcpy(work, line.data(), length);
-        for (size_t i = 0; i < length; ++i) {
-            if (blanked_[static_cast<unsigned char>(work[i])]) work[i] = ' ';
-        }
+        input_filter_.apply(work, length);
         std::string_view text(work, length);
 
         int number = read_record_number(text);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "emc/field_value.h"
+#include "emc/input_characters.h"
 #include "emc/line_source.h"
 #include "emc/occurrence_codes.h"
 #include "ub92/record_numbers.h"
@@ -25,7 +26,8 @@ public:
     // A read of this many characters (line end included) is an overrun (exit 18).
     static constexpr size_t kMaxLineRead = 998;
 
-    // The specification must outlive the store. The four delimiters are stored as blanks.
+    // The specification must outlive the store. The four delimiters, and characters outside
+    // printable ASCII, are stored as blanks.
     RecordStore(const RecordSpec& spec, std::string_view delimiters);
 
     // Loads the next claim; false when the input holds no further claim. Lines whose
@@ -87,7 +89,7 @@ private:
     bool batch_header_differs(std::string_view current) const;
 
     const RecordSpec& spec_;
-    std::array<bool, 256> blanked_{};  // the delimiters, stored as blanks
+    emc::InputCharacterFilter input_filter_;  // the delimiters and non-printable characters, stored as blanks
     std::vector<Item> items_;  // items_[0] unused
     std::string texts_;        // record texts of items 1.., one after the other
     std::array<Directory, kRecordIndexCount> directory_{};

@@ -119,7 +119,8 @@ TEST(FieldAccess, ValuesLoseTrailingSpacesOnly) {
         {"4=ABC", "ABC"},
         {"4=\"   ABC\"", "   ABC"},
         {"4=\"AB  C\"", "AB  C"},
-        {"4=\"ABC\t\"", "ABC\t"},  // only code 32 counts as a trailing space
+        {"4=\"ABC.\"", "ABC."},
+        {"4=\"ABC\t\"", "ABC"},  // a tab is read as a blank, so it goes with the trailing blanks
         {"4=\"          \"", ""},
         {"4=ABCDEFGHIJ", "ABCDEFGHIJ"},
     };
@@ -204,12 +205,15 @@ TEST(FirstNonblankField, FindsTheFirstRecordWhoseFieldStartsNonBlank) {
     EXPECT_EQ(table.first_nonblank_field(emc::FB0, kNext, 70, value), fb0[2]);
 }
 
-TEST(FirstNonblankField, BytesAbove127CountAsBlank) {
-    ClaimFixture fixture(trans_dat("AA0\nBA0\nCA0\nFA0\nFB0 | 70=\"\xC9Z\"\nFA0\nFB0 | 70=\x7FZ\n"));
+TEST(FirstNonblankField, NonPrintableFirstCharactersCountAsBlank) {
+    // Input bytes outside printable ASCII are read as blanks: a field that starts with one
+    // starts with a blank.
+    ClaimFixture fixture(
+        trans_dat("AA0\nBA0\nCA0\nFA0\nFB0 | 70=\"\xC9Z\"\nFA0\nFB0 | 70=\x7FZ\nFA0\nFB0 | 70=Z\n"));
     ASSERT_TRUE(fixture.load_next());
     emc::FieldValue value;
-    EXPECT_EQ(fixture.table().first_nonblank_field(emc::FB0, kFirst, 70, value), fixture.rows_of(emc::FB0)[1]);
-    EXPECT_EQ(value.view(), "\x7FZ");
+    EXPECT_EQ(fixture.table().first_nonblank_field(emc::FB0, kFirst, 70, value), fixture.rows_of(emc::FB0)[2]);
+    EXPECT_EQ(value.view(), "Z");
 }
 
 TEST(FirstNonblankField, MovesTheDa0CursorForDa0Children) {
