@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test.
+# Sets up what is missing, builds, and runs every test; then the same tests again built
+# with the address and undefined-behaviour sanitizers (scripts/test_sanitized.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash scripts/test_sanitized.sh

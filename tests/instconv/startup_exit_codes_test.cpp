@@ -171,6 +171,9 @@ class InstconvExitCodeTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(InstconvExitCodeTest, ExitCodeMessageAndOutput) {
     const ExitCase& c = GetParam();
+#ifdef CLAIMS_SANITIZED
+    if (!c.environment.empty()) GTEST_SKIP() << "the sanitizers own the allocator this case replaces";
+#endif
     TempDirectory directory;
     c.setup(directory);
     RunResult result = run_converter(directory, c.environment);
