@@ -69,6 +69,28 @@ TEST(LineBuffer, EndedBlocksAreWrittenInOrderInLargePieces) {
     EXPECT_EQ(out.str(), expected);
 }
 
+// Empty texts before the first line, when the buffer has no storage yet, copy nothing (a
+// copy of zero bytes from or to no storage at all is undefined, which the sanitizer build
+// reports); the lines after them are whole.
+TEST(LineBuffer, EmptyTextsBeforeAnyStorageAddNothing) {
+    std::ostringstream out;
+    LineBuffer lines(out);
+    lines.Append("");
+    lines.Append(std::string_view());
+    lines.AppendBlanks(0);
+    lines.AppendX12Date("not a date");
+    lines.EndBlock();
+    lines.FlushLines();
+    EXPECT_EQ(out.str(), "");
+    lines.Append(std::string_view());
+    lines.AddLine("");
+    lines.AppendBlanks(2);
+    lines.Append(std::string_view());
+    lines.AddLine("x");
+    lines.FlushLines();
+    EXPECT_EQ(out.str(), "\r\n  x\r\n");
+}
+
 // Marks where the writer calls the detail blocks.
 class RecordingBlocks : public ReportDetailBlocks {
 public:
