@@ -9,7 +9,8 @@ namespace statrep {
 int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
     int result = kExitSuccess;
     bool first = true;
-    while (!reader.AtEnd() && result == kExitSuccess) {
+    // The first header is read even from an empty file, which then fails as having no ISA.
+    while ((first || !reader.AtEnd()) && result == kExitSuccess) {
         bool is_interchange = false;
         result = reader.ReadInterchangeHeader(first, is_interchange);
         first = false;

@@ -253,7 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
          interchange(group("HN", "20250314", "0930", "005010X212",
                            "ST*277*1~" + kBhtStatus + "STC*1*2*3*4*5*6*7*8*9*10*11*12*13~SE*1*1~")),
          "I G7 S1", 20, "Field count overflow: Segment STC", kKindStatusResponse, 1},
-        {"empty_file", "", "F", 0, "", kKindNone, 0},
+        // An empty or blank file is a file without ISA.
+        {"empty_file", "", "", 12, kInvalid + "file (missing ISA segment)", kKindNone, 0},
+        {"blank_file", "  \r\n\r\n \t", "", 12, kInvalid + "file (missing ISA segment)", kKindNone, 0},
+        {"byte_order_mark_only", "\xEF\xBB\xBF\r\n", "", 12, kInvalid + "file (missing ISA segment)", kKindNone,
+         0},
         {"trailing_line_breaks",
          interchange(group("HN", "20250314", "0930", "005010X212", set("277", "1", kBhtStatus))) + "\r\n",
          "I G7 S1 RHL s g i F", 0, "", kKindStatusResponse, 1},
