@@ -25,6 +25,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
             result = envelope.CheckFunctionalGroup(group_accepted);
             if (result != kExitSuccess) return result;
             if (!group_accepted) {
+                hooks.GroupSkipped();
                 result = reader.SkipToSegment("GE");
                 continue;
             }
@@ -37,6 +38,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
                 result = envelope.CheckTransactionSet(set_accepted);
                 if (result != kExitSuccess) return result;
                 if (!set_accepted) {
+                    hooks.SetSkipped();
                     result = reader.SkipToSegment("SE");
                     continue;
                 }
@@ -47,6 +49,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
                 result = envelope.CheckBeginningSegment(bht_accepted);
                 if (result != kExitSuccess) return result;
                 if (!bht_accepted) {
+                    hooks.SetSkipped();
                     result = reader.SkipToSegment("SE");
                     continue;
                 }
