@@ -161,15 +161,6 @@ void X12Reader::classify_characters() {
     read_buffer_[read_end_] = stop_mark_;
 }
 
-// The next character that is printable or one of the delimiters; EOF when none is left.
-int X12Reader::next_significant_char() {
-    int c;
-    while ((c = next_char()) != EOF) {
-        if (classes_[static_cast<std::size_t>(c)] != kSkipped) return c;
-    }
-    return EOF;
-}
-
 int X12Reader::ended_prematurely() {
     return errors_.Fail(kExitEndedPrematurely, "Input file '" + input_name_ + "' ended prematurely");
 }

@@ -116,9 +116,9 @@ private:
     int next_char() {
         return buffer_ready() ? static_cast<unsigned char>(read_buffer_[read_position_++]) : EOF;
     }
-    int next_significant_char();
     // The first character of an interchange header: a byte-order mark at the start of the
-    // file (first) and blanks and line breaks are passed over; EOF when nothing else is left.
+    // file (first) and blanks and line breaks are passed over, and before a later header also
+    // every character that cannot belong to the data; EOF when nothing else is left.
     int first_header_char(bool first);
     void classify_characters();
     int ended_prematurely();
