@@ -45,6 +45,17 @@ void ignore_library_message(const char*) {}
 
 DBFHandle as_dbf(void* handle) { return static_cast<DBFHandle>(handle); }
 
+// A description as the report may print it: a damaged table can hold line feeds, carriage
+// returns or NULs in a field, which would break the report's CR LF lines; each is read as a
+// blank, so the text keeps its width.
+std::string description_text(const char* bytes, std::size_t width) {
+    std::string text(bytes, width);
+    for (char& c : text) {
+        if (c == '\n' || c == '\r' || c == '\0') c = ' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> KeyExpressionFields(const std::string& expression) {
@@ -126,7 +137,7 @@ void DbaseTable::load() {
             key.reserve(static_cast<std::size_t>(key_width_));
             for (const FieldSlice& field : key_fields_) key.append(bytes + field.offset, field.width);
             descriptions_.try_emplace(std::move(key),
-                                      std::string(bytes + description_field_.offset, description_field_.width));
+                                      description_text(bytes + description_field_.offset, description_field_.width));
         }
     }
     // Everything needed is in memory now.

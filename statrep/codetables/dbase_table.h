@@ -38,8 +38,9 @@ public:
     // longer one is never found. The first search reads the whole table into memory: deleted
     // records are skipped, and of several records with one key the first counts.
     bool Seek(const std::string& key);
-    // The description field of the current record, unchanged (trailing blanks included);
-    // empty when the last search found nothing.
+    // The description field of the current record at its full width (trailing blanks
+    // included), with any line feed, carriage return or NUL of a damaged table read as a
+    // blank; empty when the last search found nothing.
     const std::string& FieldText() const { return current_text_; }
 
     // The width of the tag's key; 0 while no key can be built (closed, or a field missing).

@@ -19,8 +19,8 @@ public:
     ImportWriter(InputFileHandling& input, const ImportSpecification& specification, std::ostream& output)
         : input_(input), specification_(specification), output_(output) {}
 
-    // Service lines are skipped by the parser (no peek); only claims of a status response set
-    // give a record.
+    // Service lines are checked and dropped by the parser (no peek); only claims of a status
+    // response set give a record.
     int ResponseLoop() override {
         return LoadResponsesOfSet(input_, level_type_, [this] {
             bool claim = level_type_ == kLevelClaim || level_type_ == kLevelPatientClaim;

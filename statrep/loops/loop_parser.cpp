@@ -427,8 +427,17 @@ int LoopParser::load_response(bool peek, bool& complete, bool& serviceFollows, i
         }
         if (result != kLoadRead) break;
 
-        if (peek && complete && is_status_level(level_)) {
-            serviceFollows = at(kSVC);
+        if (complete && is_status_level(level_)) {
+            // Service lines: with peek the caller loads them one by one; otherwise they are
+            // read here as the caller would, so that a file is valid or not whatever the mode,
+            // and dropped. After a recovery the result is a failure anyway.
+            if (at(kSVC)) {
+                if (peek) {
+                    serviceFollows = true;
+                } else if (!recovered && (result = check_service_lines(levelType)) != kLoadRead) {
+                    break;
+                }
+            }
         } else {
             while (at(kSVC) || at(kSTC) || at(kREF) || at(kDTP)) {
                 if ((result = read()) != kLoadRead) break;

@@ -47,7 +47,8 @@ public:
 
     // Reads segments from the current one until one response is complete. With peek (report
     // mode) a claim followed by an SVC returns with serviceFollows true; otherwise the
-    // service line segments after a response are skipped.
+    // service lines after a response are read and checked as LoadServiceLine reads them (a
+    // fault gives its result) and dropped, so that every mode accepts the same files.
     int LoadResponse(bool peek, bool& complete, bool& serviceFollows, int& levelType);
     // Reads one 2220D or 2220E loop starting at its SVC.
     int LoadServiceLine(bool& complete, bool& serviceFollows, int& levelType);
@@ -75,6 +76,10 @@ private:
     // LoadResponse and LoadServiceLine before the marked slots are cleared.
     int load_response(bool peek, bool& complete, bool& serviceFollows, int& levelType);
     int load_service_line(bool& complete, bool& serviceFollows, int& levelType);
+    // Reads every service line from the current SVC on, keeping none; levelType is that of
+    // the response they belong to. Result 0 (also when the set ends inside a line), 4 or a
+    // reader's result.
+    int check_service_lines(int levelType);
 
     void error_entry(const std::string& message);
     // Writes the entry of an error that ends processing and closes the error report file.

@@ -1,4 +1,5 @@
-// The service line part of the loop parser: one 2220D or 2220E loop per call.
+// The service line part of the loop parser: one 2220D or 2220E loop per call, and the check of
+// every service line of a response for the modes that do not keep them.
 #include "statrep/loops/loop_parser.h"
 
 namespace statrep {
@@ -13,6 +14,17 @@ int LoopParser::LoadServiceLine(bool& complete, bool& serviceFollows, int& level
     const int result = load_service_line(complete, serviceFollows, levelType);
     store_.ClearMarkedSlots();
     return result;
+}
+
+int LoopParser::check_service_lines(int levelType) {
+    bool complete = false;
+    bool follows = true;
+    int result = kLoadRead;
+    while (follows && result == kLoadRead) result = load_service_line(complete, follows, levelType);
+    // The lines are not kept: nothing of them may show in the response's values.
+    store_.MarkForClearing(ResponseStore::kServiceLineSlots);
+    // The end of the set inside a line ends the set after this response, as it does there.
+    return result == kLoadEndOfSet ? kLoadRead : result;
 }
 
 int LoopParser::load_service_line(bool& complete, bool& serviceFollows, int& levelType) {

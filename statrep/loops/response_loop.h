@@ -1,5 +1,6 @@
 // The response loop of the writers that look at complete responses only (import records and
-// directory summary): service lines are skipped, and a failed load ends it as in the report.
+// directory summary): service lines are checked but not kept, and a failed load ends it as in
+// the report.
 #pragma once
 
 #include "statrep/loops/input_file_handling.h"
@@ -9,7 +10,7 @@
 namespace statrep {
 
 // Loads the responses of the set one by one, without looking at service lines (the parser
-// skips them), and calls on_complete() for each complete one, with `level_type` holding its
+// checks and drops them), and calls on_complete() for each complete one, with `level_type` holding its
 // level type. Result 1 at the end of the set, else that of ResponseLoadFailure.
 template <typename OnComplete>
 int LoadResponsesOfSet(InputFileHandling& input, int& level_type, OnComplete&& on_complete) {

@@ -57,6 +57,7 @@ int Envelope::CheckFunctionalGroup(bool& accepted) {
     accepted = false;
     if (gs.Fields[0] != "GS") return invalid("file (invalid or missing GS segment)");
     accepted = gs.Fields[1] == "HN";
+    if (!accepted) skip_cause_ = SkipCause::kGroupNotClaimStatus;
     int result = kExitSuccess;
     if (accepted) {
         sender_code_ = gs.Fields[2];
@@ -90,6 +91,7 @@ int Envelope::CheckTransactionSet(bool& accepted) {
     if (st.Fields[0] != "ST") return invalid("file (invalid or missing ST segment)");
     accepted = st.Fields[1] == "277";
     if (accepted) set_control_number_ = st.Fields[2];
+    if (!accepted) skip_cause_ = SkipCause::kSetNot277;
     return kExitSuccess;
 }
 
@@ -105,6 +107,11 @@ int Envelope::CheckBeginningSegment(bool& accepted) {
         accepted = bht.Fields[1] == "0085" && purpose == "08" && type == "TH";
     }
     if (!accepted) {
+        // The kind the set was judged by, before this BHT changes it.
+        skip_cause_ = kind_ == kKindStatusResponse    ? SkipCause::kSetNotStatusResponse
+                      : kind_ == kKindAcknowledgement ? SkipCause::kSetNotAcknowledgement
+                      : kind_ == kKindNone            ? SkipCause::kSetWithoutVersion
+                                                      : SkipCause::kSetAfterInformationItem;
         if (type == "NO") kind_ = kKindInformationNO;
         if (type == "RQ") kind_ = kKindInformationRQ;
     }

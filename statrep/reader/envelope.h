@@ -17,6 +17,17 @@ enum TransactionKind : int {
     kKindInformationRQ = 4,  // BHT06 "RQ" of a set that was not accepted
 };
 
+// Why the last group or set that a check did not accept is skipped.
+enum class SkipCause : unsigned char {
+    kNone,
+    kGroupNotClaimStatus,      // GS01 is not "HN"
+    kSetNot277,                // ST01 is not "277"
+    kSetNotStatusResponse,     // a status response group, but BHT01/02/06 are not 0010/08/DG
+    kSetNotAcknowledgement,    // an acknowledgement group, but BHT01/02/06 are not 0085/08/TH
+    kSetWithoutVersion,        // no GS08 of a 277 guide has been accepted yet
+    kSetAfterInformationItem,  // an earlier set (BHT06 "NO" or "RQ") made the kind 3 or 4
+};
+
 class Envelope {
 public:
     Envelope(X12Reader& reader, RunErrors& errors) : reader_(reader), errors_(errors) {}
@@ -31,6 +42,8 @@ public:
     // "Status Response", "Acknowledgement" or "Information Item"; empty for kind 0.
     std::string KindWord() const;
     bool Version4010() const { return version_4010_; }
+    // Why the check that returned accepted false last did not accept its group or set.
+    SkipCause LastSkipCause() const { return skip_cause_; }
 
     const std::string& InterchangeControlNumber() const { return reader_.InterchangeControlNumber(); }
     const std::string& SenderCode() const { return sender_code_; }
@@ -48,6 +61,7 @@ private:
     RunErrors& errors_;
     int kind_ = kKindNone;
     bool version_4010_ = false;
+    SkipCause skip_cause_ = SkipCause::kNone;
     std::string sender_code_;
     std::string receiver_code_;
     std::string group_date_;

@@ -9,7 +9,8 @@ namespace statrep {
 int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
     int result = kExitSuccess;
     bool first = true;
-    while (!reader.AtEnd() && result == kExitSuccess) {
+    // The first header is read even from an empty file, which then fails as having no ISA.
+    while ((first || !reader.AtEnd()) && result == kExitSuccess) {
         bool is_interchange = false;
         result = reader.ReadInterchangeHeader(first, is_interchange);
         first = false;
@@ -24,6 +25,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
             result = envelope.CheckFunctionalGroup(group_accepted);
             if (result != kExitSuccess) return result;
             if (!group_accepted) {
+                hooks.GroupSkipped();
                 result = reader.SkipToSegment("GE");
                 continue;
             }
@@ -36,6 +38,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
                 result = envelope.CheckTransactionSet(set_accepted);
                 if (result != kExitSuccess) return result;
                 if (!set_accepted) {
+                    hooks.SetSkipped();
                     result = reader.SkipToSegment("SE");
                     continue;
                 }
@@ -46,6 +49,7 @@ int WalkEnvelopes(X12Reader& reader, Envelope& envelope, EnvelopeHooks& hooks) {
                 result = envelope.CheckBeginningSegment(bht_accepted);
                 if (result != kExitSuccess) return result;
                 if (!bht_accepted) {
+                    hooks.SetSkipped();
                     result = reader.SkipToSegment("SE");
                     continue;
                 }

@@ -14,6 +14,11 @@ public:
     virtual void InterchangeStart() {}
     virtual void GroupStart() {}
     virtual void SetStart() {}
+    // A group or set that a check did not accept and the walk skips: called with its GS, or
+    // with the ST or BHT that was not accepted, as the current segment; the envelope's
+    // LastSkipCause tells why. A set skipped at its BHT had its SetStart.
+    virtual void GroupSkipped() {}
+    virtual void SetSkipped() {}
     // Called with the first segment after an accepted BHT as the current segment. Returns
     // 1 when the end of the set was reached normally; any result above 1 ends the walk and
     // is returned by WalkEnvelopes unchanged for the writer to report.

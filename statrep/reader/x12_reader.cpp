@@ -2,6 +2,7 @@
 // buffer, skipping to an envelope segment, and the ends of files.
 #include "statrep/reader/x12_reader.h"
 
+#include <array>
 #include <cstring>
 
 #include "statrep/platform/platform.h"
@@ -21,6 +22,33 @@ bool ends_skip(std::string_view wanted, ShortTextCode identifier) {
     if (wanted == "GE") return identifier == kISA || identifier == kIEA;
     return false;
 }
+
+// The positions of the element separator in an ISA header (counted from 0): the header has
+// fixed element widths, so the separator stands at these places and nowhere else before the
+// component separator (104) and the segment terminator (105).
+constexpr std::array<std::size_t, 16> kIsaSeparatorPositions = {3,  6,  17, 20, 31, 34, 50,  53,
+                                                                69, 76, 81, 83, 89, 99, 101, 103};
+constexpr std::size_t kIsaComponentSeparatorPosition = 104;
+
+// True when the element separator stands at every element boundary and the elements between
+// them (the repetition separator of a 5010 header included) hold printable characters only.
+bool is_valid_interchange_header(const std::string& header) {
+    const char separator = header[3];
+    std::size_t next_boundary = 0;
+    for (std::size_t pos = 3; pos < kIsaComponentSeparatorPosition; ++pos) {
+        const char c = header[pos];
+        if (next_boundary < kIsaSeparatorPositions.size() && pos == kIsaSeparatorPositions[next_boundary]) {
+            if (c != separator) return false;
+            ++next_boundary;
+        } else if (c == separator || static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Characters that may stand before an ISA header: blanks and line breaks.
+bool is_blank_or_line_break(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The first character from p on whose class is not `text`, four characters a round; the
 // stop mark after the buffer ends the run before any character after it is read.
@@ -133,22 +161,32 @@ void X12Reader::classify_characters() {
     read_buffer_[read_end_] = stop_mark_;
 }
 
-// The next character that is printable or one of the delimiters; EOF when none is left.
-int X12Reader::next_significant_char() {
-    int c;
-    while ((c = next_char()) != EOF) {
-        if (classes_[static_cast<std::size_t>(c)] != kSkipped) return c;
-    }
-    return EOF;
-}
-
 int X12Reader::ended_prematurely() {
     return errors_.Fail(kExitEndedPrematurely, "Input file '" + input_name_ + "' ended prematurely");
 }
 
+int X12Reader::first_header_char(bool first) {
+    int c = next_char();
+    // Files saved by editors may begin with the UTF-8 byte-order mark.
+    if (first && c == 0xEF) {
+        const int second = next_char();
+        const int third = next_char();
+        if (second != 0xBB || third != 0xBF) return c;
+        c = next_char();
+    }
+    // Blanks and line breaks before an interchange; after the first one also every other
+    // character that cannot belong to the data, delimiters of the last interchange included.
+    while (c != EOF && (is_blank_or_line_break(c) || (!first && classes_[static_cast<std::size_t>(c)] == kSkipped))) {
+        c = next_char();
+    }
+    return c;
+}
+
 int X12Reader::ReadInterchangeHeader(bool first, bool& isInterchange) {
     isInterchange = false;
-    int c = first ? next_char() : next_significant_char();
+    int c = first_header_char(first);
+    // Only the end of a file that held an interchange is a normal end: an empty or blank
+    // file has no ISA.
     if (c == EOF && !first) return kExitSuccess;
 
     std::string header(kInterchangeHeaderLength, '\0');
@@ -169,6 +207,11 @@ int X12Reader::ReadInterchangeHeader(bool first, bool& isInterchange) {
         if (c == EOF) return ended_prematurely();
         if ((c == '\r' || c == '\n') && c != separator && pos != 104 && pos != 105) continue;
         header[pos++] = static_cast<char>(c);
+    }
+    // A header whose elements are shifted or hold control characters would put its bytes
+    // into the report, the summary and the import lines.
+    if (!is_valid_interchange_header(header)) {
+        return errors_.Fail(kExitInvalidFile, not_valid_message(input_name_, "file (invalid ISA segment)"));
     }
 
     interchange_version_ = header.substr(84, 5);

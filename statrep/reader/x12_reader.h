@@ -56,7 +56,8 @@ public:
     bool AtEnd();
 
     // Reads an ISA header. Result 0 (isInterchange tells whether one was found), 12 when the
-    // data is not an ISA, 28 when the file ends inside the header.
+    // data is not an ISA (an empty or blank file included) or the header is not a fixed-width
+    // ISA of printable characters, 28 when the file ends inside the header.
     int ReadInterchangeHeader(bool first, bool& isInterchange);
     // Reads the next segment into the current segment. Result 0, 20, 24 or 28.
     int ReadSegment();
@@ -115,7 +116,10 @@ private:
     int next_char() {
         return buffer_ready() ? static_cast<unsigned char>(read_buffer_[read_position_++]) : EOF;
     }
-    int next_significant_char();
+    // The first character of an interchange header: a byte-order mark at the start of the
+    // file (first) and blanks and line breaks are passed over, and before a later header also
+    // every character that cannot belong to the data; EOF when nothing else is left.
+    int first_header_char(bool first);
     void classify_characters();
     int ended_prematurely();
     char* field_room(std::size_t index) { return storage_.get() + kReadBufferSize + 1 + index * kFieldRoom; }

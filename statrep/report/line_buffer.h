@@ -17,13 +17,17 @@ class LineBuffer {
 public:
     explicit LineBuffer(std::ostream& output) : output_(output) {}
 
-    // Adds text to the line being built in the slot at the write index.
+    // Adds text to the line being built in the slot at the write index. Nothing is copied for
+    // an empty text: before the first line the storage does not exist yet, and an empty view
+    // may have no data at all, so neither pointer may go to memcpy.
     void Append(std::string_view text) {
+        if (text.empty()) return;
         if (text.size() > capacity_ - size_) grow(text.size());
         std::memcpy(data_.get() + size_, text.data(), text.size());
         size_ += text.size();
     }
     void AppendBlanks(std::size_t count) {
+        if (count == 0) return;
         if (count > capacity_ - size_) grow(count);
         std::memset(data_.get() + size_, ' ', count);
         size_ += count;

@@ -15,6 +15,26 @@ constexpr const char* kGroupScope = "Functional Group";
 constexpr const char* kInterchangeScope = "Interchange Envelope";
 constexpr const char* kFileScope = "Physical File";
 
+// "BHT01 0010, BHT02 13, BHT06 RQ": the values of the BHT that the set was judged by.
+std::string bht_values(const TSegmentView& bht) {
+    return "BHT01 " + std::string(bht.Fields[1]) + ", BHT02 " + std::string(bht.Fields[2]) + ", BHT06 " +
+           std::string(bht.Fields[6]);
+}
+
+// Why a set is skipped, for its banner; the current segment is the ST or BHT not accepted.
+std::string set_skip_reason(SkipCause cause, const TSegmentView& segment, const Envelope& envelope) {
+    if (cause == SkipCause::kSetNot277) {
+        return "NOT A CLAIM STATUS TRANSACTION SET (ST01 " + std::string(segment.Fields[1]) + ")";
+    }
+    if (cause == SkipCause::kSetWithoutVersion) {
+        return "VERSION NOT SUPPORTED (GS08 " + envelope.VersionIdentifier() + ")";
+    }
+    const char* what = cause == SkipCause::kSetNotStatusResponse    ? "NOT A CLAIM STATUS RESPONSE"
+                       : cause == SkipCause::kSetNotAcknowledgement ? "NOT A CLAIM ACKNOWLEDGEMENT"
+                                                                    : "FOLLOWS AN INFORMATION ITEM SET";
+    return std::string(what) + " (" + bht_values(segment) + ")";
+}
+
 }  // namespace
 
 void ReportWriter::line(std::string_view text) {
@@ -72,6 +92,23 @@ void ReportWriter::SetStart() {
         banner("*** START NEW TRANSACTION SET (ST/ST) # " + input_.Envelopes().TransactionSetControlNumber() +
                " ***");
     }
+}
+
+void ReportWriter::GroupSkipped() {
+    const TSegmentView& gs = input_.Reader().Segment();
+    banner("*** SKIPPED FUNCTIONAL GROUP (GS/GE) # " + std::string(gs.Fields[6]) +
+           " - NOT A CLAIM STATUS GROUP (GS01 " + std::string(gs.Fields[1]) + ") ***");
+}
+
+void ReportWriter::SetSkipped() {
+    const Envelope& envelope = input_.Envelopes();
+    const TSegmentView& segment = input_.Reader().Segment();
+    const SkipCause cause = envelope.LastSkipCause();
+    // A set skipped at its ST was never accepted: its control number is the ST's own.
+    const std::string control_number =
+        cause == SkipCause::kSetNot277 ? std::string(segment.Fields[2]) : envelope.TransactionSetControlNumber();
+    banner("*** SKIPPED TRANSACTION SET (ST/SE) # " + control_number + " - " +
+           set_skip_reason(cause, segment, envelope) + " ***");
 }
 
 void ReportWriter::SetEnd() {

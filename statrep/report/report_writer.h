@@ -29,6 +29,10 @@ public:
     void InterchangeStart() override;
     void GroupStart() override;
     void SetStart() override;
+    // A line in the banner style where a skipped group or set stood, naming it and why it
+    // was skipped, so that a report without responses is not taken for a file without claims.
+    void GroupSkipped() override;
+    void SetSkipped() override;
     // Loads and writes every response and service line of the set. Result 1 at the end of
     // the set; a failed load stores the report's message and gives 14 (after a recovery),
     // 12 (a structural error) or the reader's own code.

@@ -32,13 +32,19 @@ bool plain_amount(std::string_view text, std::int64_t& value) {
     std::size_t at = 0;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    // Digits beyond the plain form's widths are counted but not added: the text is refused
+    // below, and adding them could overflow.
     std::int64_t whole = 0;
     std::size_t whole_digits = 0;
-    for (; at < text.size() && is_digit(text[at]); ++at, ++whole_digits) whole = whole * 10 + (text[at] - '0');
+    for (; at < text.size() && is_digit(text[at]); ++at, ++whole_digits) {
+        if (whole_digits < 15) whole = whole * 10 + (text[at] - '0');
+    }
     std::int64_t fraction = 0;
     std::size_t decimals = 0;
     if (at < text.size() && text[at] == '.') {
-        for (++at; at < text.size() && is_digit(text[at]); ++at, ++decimals) fraction = fraction * 10 + (text[at] - '0');
+        for (++at; at < text.size() && is_digit(text[at]); ++at, ++decimals) {
+            if (decimals < 5) fraction = fraction * 10 + (text[at] - '0');
+        }
     }
     if (at != text.size() || whole_digits + decimals == 0 || whole_digits > 14 || decimals > 4) return false;
     for (std::size_t i = decimals; i < static_cast<std::size_t>(kFixedDecimals); ++i) fraction *= 10;

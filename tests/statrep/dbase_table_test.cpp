@@ -138,6 +138,37 @@ TEST_F(DbaseTableTest, TableCutShortKeepsTheWholeRecordsBeforeTheCut) {
     EXPECT_FALSE(table.Seek("S30"));
 }
 
+// A damaged table with line feeds, carriage returns or NULs inside a description: each is read
+// as a blank, so the description keeps its width and cannot break a report line.
+TEST(DbaseTableDamage, LineBreaksAndNulsInADescriptionReadAsBlanks) {
+    struct DamageCase {
+        const char* code;
+        std::string bytes;  // written over the two characters "__" of the description
+        const char* description;
+    };
+    const DamageCase cases[] = {
+        {"LF", "\n-", "LF  -END  "},
+        {"CR", "\r-", "CR  -END  "},
+        {"NUL", std::string("\0-", 2), "NUL  -END "},
+        {"CRLF", "\r\n", "CRLF   END"},
+        {"NULS", std::string("\0\0", 2), "NULS   END"},
+    };
+    TempDir dir;
+    const std::string path = dir.file("CODES.DBF");
+    std::vector<DbaseRecord> records;
+    for (const DamageCase& c : cases) records.push_back({{c.code, std::string(c.code) + " __END"}});
+    statrep_test::WriteDbaseTable(path, {{"CODE", 4}, {"DESC", 10}}, records);
+    for (const DamageCase& c : cases) {
+        statrep_test::OverwriteInFile(path, std::string(c.code) + " __", std::string(c.code) + " " + c.bytes);
+    }
+    DbaseTable table;
+    ASSERT_TRUE(table.Open(path, "CODE", "DESC"));
+    for (const DamageCase& c : cases) {
+        ASSERT_TRUE(table.Seek(c.code)) << c.code;
+        EXPECT_EQ(table.FieldText(), c.description) << c.code;
+    }
+}
+
 TEST(DbaseTableOpen, RefusesWhatIsNoTable) {
     TempDir dir;
     statrep_test::WriteFile(dir.file("TEXT.DBF"), "this is not a table at all, just some text");

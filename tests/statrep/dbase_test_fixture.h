@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/statrep/test_support.h"
 #include "tools/dbf_from_csv/code_table_writer.h"
 
 namespace statrep_test {
@@ -32,6 +33,17 @@ inline void WriteDbaseTable(const std::string& path, const std::vector<dbf_from_
         if (records[i].deleted) DBFMarkRecordDeleted(dbf, static_cast<int>(i), 1);
     }
     DBFClose(dbf);
+}
+
+// Damages a table as a faulty writer would: the first occurrence of `marker` in the file's
+// bytes is overwritten by `bytes` of the same length.
+inline void OverwriteInFile(const std::string& path, const std::string& marker, const std::string& bytes) {
+    if (marker.size() != bytes.size()) throw std::logic_error("marker and bytes differ in length");
+    std::string content = ReadFile(path);
+    std::size_t at = content.find(marker);
+    if (at == std::string::npos) throw std::runtime_error("marker not in " + path);
+    content.replace(at, bytes.size(), bytes);
+    WriteFile(path, content);
 }
 
 // Sets or unsets an environment variable for the life of the object.

@@ -109,11 +109,13 @@ TEST_F(DirectorySummary, OneFileResultRules) {
              OneFileCase{"f_structure.277", 12, not_valid("f_structure.277", "response load failed") + see + "\r\n"},
              OneFileCase{"d_notes.txt", 12,
                          "Input file 'in/d_notes.txt' is not a valid ANSI-277 file (missing ISA segment)\r\n"},
+             // An empty file has no ISA either.
+             OneFileCase{"k_empty.277", 12,
+                         "Input file 'in/k_empty.277' is not a valid ANSI-277 file (missing ISA segment)\r\n"},
              // A FIFO is never opened: the unexpected-exception case of the file.
              OneFileCase{"g_pipe", 12, not_valid("g_pipe", "unexpected exception") + "\r\n"},
              // No failure and no response: an empty output and result 0.
              OneFileCase{"j_no_bht.277", 0, ""},
-             OneFileCase{"k_empty.277", 0, ""},
          }) {
         statrep_test::Outcome o = statrep({"in/" + std::string(c.file), "out.txt", "/DIR_ONE"});
         EXPECT_EQ(o.code, c.code) << c.file;

@@ -49,6 +49,9 @@ public:
     void InterchangeStart() override { add("I"); }
     void GroupStart() override { add("G" + envelope_.GroupControlNumber()); }
     void SetStart() override { add("S" + envelope_.TransactionSetControlNumber()); }
+    // "-" + the segment the group or set was skipped at + ":" + why.
+    void GroupSkipped() override { skipped(); }
+    void SetSkipped() override { skipped(); }
     int ResponseLoop() override {
         add("R" + reader_.CurrentSegment().Fields[0]);
         return loop_result_;
@@ -61,6 +64,11 @@ public:
 
 private:
     void add(const std::string& event) { trace += (trace.empty() ? "" : " ") + event; }
+    void skipped() {
+        // Names by SkipCause, in the order of its values.
+        static constexpr const char* kCauses[] = {"none", "gs01", "st01", "response", "ack", "version", "information"};
+        add("-" + reader_.CurrentSegment().Fields[0] + ":" + kCauses[static_cast<int>(envelope_.LastSkipCause())]);
+    }
     X12Reader& reader_;
     Envelope& envelope_;
     int loop_result_;
@@ -98,7 +106,7 @@ WalkOutcome walk_text(const std::string& content, int loop_result = 1) {
 
 TEST(EnvelopeWalk, FixtureWithTwoInterchangesGroupsAndSets) {
     WalkOutcome o = walk(statrep_test::Fixture("status_5010_two_interchanges.x12"));
-    EXPECT_EQ(o.trace, "I G41 S0001 RHL s S0002 RHL s g i I G43 S0003 RHL s g i F");
+    EXPECT_EQ(o.trace, "I G41 S0001 RHL s S0002 RHL s g -GS:gs01 i I G43 S0003 RHL s g i F");
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.groups, 3);  // the FA group is skipped but counted
     EXPECT_EQ(o.kind, kKindStatusResponse);
@@ -200,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"fa_group_skipped_and_counted",
          interchange(group("FA", "20250314", "0930", "005010X231", set("999", "1", "")) +
                      group("HN", "20250314", "0930", "005010X212", set("277", "2", kBhtStatus), "8")),
-         "I G8 S2 RHL s g i F", 0, "", kKindStatusResponse, 2},
+         "I -GS:gs01 G8 S2 RHL s g i F", 0, "", kKindStatusResponse, 2},
         {"february_30", interchange(group("HN", "20250230", "0930", "005010X212", "")), "I", 12,
          kInvalid + "file (invalid GS segment date/time)", kKindStatusResponse, 0},
         {"hour_24", interchange(group("HN", "20250314", "2460", "005010X212", "")), "I", 12,
@@ -213,24 +221,24 @@ INSTANTIATE_TEST_SUITE_P(
          "I G7 S1 RHL s g i F", 0, "", kKindAcknowledgement, 1},
         {"status_bht_in_acknowledgement_group",
          interchange(group("HN", "20250314", "0930", "005010X214", set("277", "1", kBhtStatus))),
-         "I G7 S1 g i F", 0, "", kKindAcknowledgement, 1},
+         "I G7 S1 -BHT:ack g i F", 0, "", kKindAcknowledgement, 1},
         {"unsupported_version_in_first_group",
          interchange(group("HN", "20250314", "0930", "005010X222", set("277", "1", kBhtStatus))),
-         "I G7 S1 g i F", 0, "", kKindNone, 1},
+         "I G7 S1 -BHT:version g i F", 0, "", kKindNone, 1},
         {"st01_999_skipped",
          interchange(group("HN", "20250314", "0930", "005010X212",
                            set("999", "1", kBhtStatus) + set("277", "2", kBhtStatus))),
-         "I G7 S2 RHL s g i F", 0, "", kKindStatusResponse, 1},
+         "I G7 -ST:st01 S2 RHL s g i F", 0, "", kKindStatusResponse, 1},
         {"bht06_rq_skips_the_rest_of_the_group",
          interchange(group("HN", "20250314", "0930", "005010X212",
                            set("277", "1", "BHT*0010*13*R*20250314*0930*RQ~") +
                                set("277", "2", kBhtStatus))),
-         "I G7 S1 S2 g i F", 0, "", kKindInformationRQ, 1},
+         "I G7 S1 -BHT:response S2 -BHT:information g i F", 0, "", kKindInformationRQ, 1},
         {"bht06_no_then_next_group_accepted",
          interchange(group("HN", "20250314", "0930", "005010X212",
                            set("277", "1", "BHT*0010*08*R*20250314*0930*NO~")) +
                      group("HN", "20250314", "0930", "005010X212", set("277", "2", kBhtStatus), "8")),
-         "I G7 S1 g G8 S2 RHL s g i F", 0, "", kKindStatusResponse, 2},
+         "I G7 S1 -BHT:response g G8 S2 RHL s g i F", 0, "", kKindStatusResponse, 2},
         {"missing_gs", interchange("ST*277*1~"), "I", 12,
          kInvalid + "file (invalid or missing GS segment)", kKindNone, 0},
         {"missing_st",
@@ -253,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
          interchange(group("HN", "20250314", "0930", "005010X212",
                            "ST*277*1~" + kBhtStatus + "STC*1*2*3*4*5*6*7*8*9*10*11*12*13~SE*1*1~")),
          "I G7 S1", 20, "Field count overflow: Segment STC", kKindStatusResponse, 1},
-        {"empty_file", "", "F", 0, "", kKindNone, 0},
+        // An empty or blank file is a file without ISA.
+        {"empty_file", "", "", 12, kInvalid + "file (missing ISA segment)", kKindNone, 0},
+        {"blank_file", "  \r\n\r\n \t", "", 12, kInvalid + "file (missing ISA segment)", kKindNone, 0},
+        {"byte_order_mark_only", "\xEF\xBB\xBF\r\n", "", 12, kInvalid + "file (missing ISA segment)", kKindNone,
+         0},
         {"trailing_line_breaks",
          interchange(group("HN", "20250314", "0930", "005010X212", set("277", "1", kBhtStatus))) + "\r\n",
          "I G7 S1 RHL s g i F", 0, "", kKindStatusResponse, 1},

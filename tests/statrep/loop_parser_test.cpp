@@ -2,6 +2,8 @@
 // recovery with its error report entries, and structural errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "statrep/loops/input_file_handling.h"
 #include "tests/statrep/test_support.h"
 
@@ -183,7 +185,7 @@ TEST_F(LoopParserTest, PatientClaimsStayPatientClaims) {
     EXPECT_EQ(input_.Loops().ResponseNumber(kLevelClaim), "4");
 }
 
-TEST_F(LoopParserTest, ServiceLinesInReportModeAndSkippedOtherwise) {
+TEST_F(LoopParserTest, ServiceLinesInReportModeAndCheckedAndDroppedOtherwise) {
     const std::string body = kUpper277 + kSubscriber + "TRN*2*C1~STC*A1:20~" +
                              "SVC*HC:99213*85~STC*A1:20~REF*FJ*L1~DTP*472*D8*20250301~" +
                              "SVC*HC:99214*95~STC*A2:20~TRN*2*C2~STC*A1:20~";
@@ -198,12 +200,16 @@ TEST_F(LoopParserTest, ServiceLinesInReportModeAndSkippedOtherwise) {
     expect_call(load(true), 0, true, false, kLevelClaim);
     EXPECT_EQ(get("2200D", "TRN02"), "C2");
 
+    // Without peek the lines are read with the claim and nothing of them is kept.
     input_.Reader().CloseInput();
     open(body);
     expect_call(load(false), 0, true, false, kLevelClaim);
     EXPECT_EQ(current(), "TRN");
+    EXPECT_EQ(get("2220D", "SVC01-2"), "");
+    EXPECT_EQ(get("2220D", "REF02*FJ"), "");
     expect_call(load(false), 0, true, false, kLevelClaim);
     EXPECT_EQ(get("2200D", "TRN02"), "C2");
+    EXPECT_EQ(input_.Loops().ResponseNumber(kLevelClaim), "2");
 }
 
 TEST_F(LoopParserTest, ServiceLineEnds4010WithoutStatusAnd5010OnlyWithIt) {
@@ -225,20 +231,67 @@ TEST_F(LoopParserTest, ServiceLineEnds4010WithoutStatusAnd5010OnlyWithIt) {
     EXPECT_EQ(get("2220D", "DTP03"), "");
 }
 
-TEST_F(LoopParserTest, ServiceLineStructuralErrors) {
-    // An SVC without STC followed by a TRN in a 5010 set.
-    open(kUpper277 + kSubscriber + "TRN*2*C1~STC*A1:20~SVC*HC:1*1~TRN*2*C2~STC*A1:20~");
-    expect_call(load(), 0, true, true, kLevelClaim);
-    expect_call(line(), 4, false, false, kLevelServiceLine);
-    EXPECT_FALSE(errors_.ErrorReportOpen());
-    EXPECT_EQ(error_report(), "\r\nSegment Number: 15\r\nCurrent Loop Level: 2220D\r\n\r\nExpected SVC Segment\r\n");
+// Service lines that the report's loads refuse are refused, with the same error entry, when
+// the parser reads them itself (no peek): a file is valid or not whatever the mode.
+struct ServiceLineFault {
+    const char* name;
+    std::string body;
+    int level_type;  // of the response the lines follow
+    std::string entry;
+};
 
-    // A service line after a receiver response.
+void PrintTo(const ServiceLineFault& c, std::ostream* os) { *os << c.name; }
+
+class ServiceLineFaults : public LoopParserTest, public ::testing::WithParamInterface<ServiceLineFault> {};
+
+TEST_P(ServiceLineFaults, SameEntryWithAndWithoutPeek) {
+    const ServiceLineFault& c = GetParam();
+    open(c.body);
+    expect_call(load(true), 0, true, true, c.level_type);
+    Call report_line = line();
+    EXPECT_EQ(report_line.result, 4);
+    EXPECT_FALSE(errors_.ErrorReportOpen());
+    EXPECT_EQ(error_report(), c.entry);
+
     input_.Reader().CloseInput();
-    open("HL*1**20*1~NM1*PR*2*P~HL*2*1*21*0~NM1*41*2*R~TRN*1*RT~STC*A1:20~SVC*HC:1*1~STC*A1:20~");
-    expect_call(load(), 0, true, true, kLevelReceiver);
-    expect_call(line(), 4, false, false, kLevelReceiver);
-    EXPECT_NE(error_report().find("\r\nExpected current level to be 2200D or 2200E\r\n"), std::string::npos);
+    std::filesystem::remove(dir_.file("ANSI277.ERR"));
+    level_type_ = 0;
+    open(c.body);
+    Call other_modes = load(false);
+    EXPECT_EQ(other_modes.result, 4);
+    EXPECT_FALSE(errors_.ErrorReportOpen());
+    EXPECT_EQ(error_report(), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoopParser, ServiceLineFaults,
+    ::testing::ValuesIn(std::vector<ServiceLineFault>{
+        {"svc_without_stc_before_trn_in_5010",
+         kUpper277 + kSubscriber + "TRN*2*C1~STC*A1:20~SVC*HC:1*1~TRN*2*C2~STC*A1:20~", kLevelClaim,
+         "\r\nSegment Number: 15\r\nCurrent Loop Level: 2220D\r\n\r\nExpected SVC Segment\r\n"},
+        {"svc_without_stc_before_hl_in_5010",
+         kUpper277 + kSubscriber + "TRN*2*C1~STC*A1:20~SVC*HC:1*1~REF*FJ*L1~" + kSubscriber + "TRN*2*C2~STC*A1:20~",
+         kLevelClaim, "\r\nSegment Number: 16\r\nCurrent Loop Level: 2220D\r\n\r\nExpected SVC Segment\r\n"},
+        {"svc_after_a_receiver_response",
+         "HL*1**20*1~NM1*PR*2*P~HL*2*1*21*0~NM1*41*2*R~TRN*1*RT~STC*A1:20~SVC*HC:1*1~STC*A1:20~", kLevelReceiver,
+         "\r\nSegment Number: 10\r\nCurrent Loop Level: 2200B\r\n\r\n"
+         "Expected current level to be 2200D or 2200E\r\n"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A status segment after a claim's references, where only a service line or the next
+// response may stand, ends processing at the next load in every mode; without peek it was
+// once passed over with the service line segments.
+TEST_F(LoopParserTest, StatusAfterTheClaimReferencesEndsProcessingInEveryMode) {
+    const std::string body = kUpper277 + kSubscriber + "TRN*2*C1~STC*A1:20~REF*EJ*P1~STC*A1:21~TRN*2*C2~STC*A1:20~";
+    for (bool peek : {true, false}) {
+        open(body);
+        expect_call(load(peek), 0, true, false, kLevelClaim);
+        EXPECT_EQ(current(), "STC") << peek;
+        EXPECT_EQ(load(peek).result, 4) << peek;
+        EXPECT_NE(error_report().find("\r\nExpected HL or TRN Segment\r\n"), std::string::npos) << peek;
+        input_.Reader().CloseInput();
+    }
 }
 
 TEST_F(LoopParserTest, UnmappedHierarchyCodeEndsProcessing) {

@@ -209,6 +209,7 @@ TEST_P(FileFailures, CodeAndMessage) {
         Outcome o = statrep(args);
         EXPECT_EQ(o.code, GetParam().code) << mode;
         EXPECT_EQ(ReadFile(run("out.txt")), GetParam().message + "\r\n") << mode;
+        EXPECT_FALSE(Exists(run("ANSI277.ERR"))) << mode;
     }
 }
 
@@ -217,8 +218,27 @@ const std::string kStc13 = "STC*1*2*3*4*5*6*7*8*9*10*11*12*13~";
 INSTANTIATE_TEST_SUITE_P(
     Process, FileFailures,
     ::testing::ValuesIn(std::vector<FileFailure>{
-        {"missing_isa", "\r\n" + statrep_test::StatusFile(), 12,
+        {"missing_isa", "GS*HN~\r\n" + statrep_test::StatusFile(), 12,
          "Input file 'bad.277' is not a valid ANSI-277 file (missing ISA segment)"},
+        // An empty or blank file is a file without ISA.
+        {"empty_file", "", 12, "Input file 'bad.277' is not a valid ANSI-277 file (missing ISA segment)"},
+        {"blank_file", " \r\n\r\n  \r\n", 12,
+         "Input file 'bad.277' is not a valid ANSI-277 file (missing ISA segment)"},
+        // A header with a control character in an element, or with an element one character
+        // short, is no fixed-width ISA.
+        {"nul_in_isa_control_number",
+         [] {
+             std::string text = statrep_test::StatusFile();
+             text[92] = '\0';
+             return text;
+         }(),
+         12, "Input file 'bad.277' is not a valid ANSI-277 file (invalid ISA segment)"},
+        {"isa_element_one_character_short",
+         [] {
+             std::string text = statrep_test::StatusFile();
+             return text.erase(84, 1);
+         }(),
+         12, "Input file 'bad.277' is not a valid ANSI-277 file (invalid ISA segment)"},
         {"invalid_gs_date", statrep_test::StatusFile("20250230"), 12,
          "Input file 'bad.277' is not a valid ANSI-277 file (invalid GS segment date/time)"},
         {"field_count", Isa() + "GS*HN*S*R*20250314*0930*1*X*005010X212~ST*277*1~" + kStc13, 20,
@@ -247,6 +267,55 @@ INSTANTIATE_TEST_SUITE_P(
          12, "Input file 'bad.277' is not a valid ANSI-277 file (invalid or missing GS segment)"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fronts that real 277 files carry before their first ISA: a UTF-8 byte-order mark, blank
+// lines and blanks. Every mode reads the file as without them.
+TEST_F(ProcessTest, ByteOrderMarkAndBlankLinesBeforeTheIsa) {
+    WriteFile(run("ANSI277.IMP"), "");
+    std::string plain_report;
+    ASSERT_EQ(statrep({"in.277", "plain.txt"}).code, 0);
+    plain_report = ReadFile(run("plain.txt"));
+    const std::string line = "20250314|0930|SENDER|RECEIVER|000000001|17|0001|0|1|0|0|IN.277\r\n";
+    for (const std::string& front : {std::string("\xEF\xBB\xBF"), std::string("\r\n\r\n"),
+                                     std::string("\xEF\xBB\xBF\r\n  \r\n"), std::string("  \n")}) {
+        WriteFile(run("in.277"), front + statrep_test::StatusFile());
+        EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);
+        EXPECT_EQ(ReadFile(run("out.txt")), plain_report);
+        EXPECT_EQ(statrep({"in.277", "out.txt", "/DIR_ONE"}).code, 0);
+        EXPECT_EQ(ReadFile(run("out.txt")), line);
+        EXPECT_EQ(statrep({"in.277", "out.txt", "/IMPORT"}).code, 0);
+    }
+}
+
+// A file whose service lines the report refuses is refused by every mode, with the same
+// message and error report; /DIR_ALL leaves it out like any other invalid file.
+TEST_F(ProcessTest, ServiceLineFaultsFailEveryMode) {
+    WriteFile(run("ANSI277.IMP"), "");
+    const std::string upper =
+        "ST*277*0001*005010X212~BHT*0010*08*R1*20250314*0930*DG~HL*1**20*1~NM1*PR*2*PAYER*****PI*P1~"
+        "HL*2*1*21*1~NM1*41*2*RECEIVER*****46*R1~HL*3*2*19*1~NM1*1P*2*CLINIC*****XX*1~HL*4*3*22*0~"
+        "NM1*IL*1*DOE*JOHN****MI*S1~TRN*2*C1~STC*A1:20*20250314*WQ~";
+    // An SVC without its STC in a 5010 set, followed by the next claim.
+    WriteFile(run("bad.277"), Isa() + "GS*HN*SENDER*RECEIVER*20250314*0930*17*X*005010X212~" + upper +
+                                  "SVC*HC:99213*85~TRN*2*C2~STC*A1:20*20250314*WQ~SE*15*0001~GE*1*17~"
+                                  "IEA*1*000000001~");
+    const std::string message =
+        "Input file 'bad.277 is not a valid ANSI-277 file (response load failed). See ANSI277.ERR file for "
+        "additional error information.\r\n";
+    const std::string entry = "\r\nSegment Number: 15\r\nCurrent Loop Level: 2220D\r\n\r\nExpected SVC Segment\r\n";
+    for (const char* mode : {"", "/IMPORT", "/DIR_ONE"}) {
+        std::vector<std::string> args{"bad.277", "out.txt"};
+        if (*mode) args.push_back(mode);
+        EXPECT_EQ(statrep(args).code, 12) << mode;
+        EXPECT_EQ(ReadFile(run("out.txt")), message) << mode;
+        EXPECT_EQ(ReadFile(run("ANSI277.ERR")), entry) << mode;
+    }
+    std::filesystem::create_directory(run("in"));
+    std::filesystem::rename(run("bad.277"), run("in/bad.277"));
+    WriteFile(run("in/good.277"), statrep_test::StatusFile());
+    EXPECT_EQ(statrep({"in", "out.txt", "/DIR_ALL"}).code, 0);
+    EXPECT_EQ(ReadFile(run("out.txt")), "20250314|0930|SENDER|RECEIVER|000000001|17|0001|0|1|0|0|GOOD.277\r\n");
+}
 
 TEST_F(ProcessTest, MissingImportSpecification) {
     Outcome o = statrep({"in.277", "out.txt", "/IMPORT"});

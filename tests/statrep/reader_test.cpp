@@ -85,7 +85,7 @@ std::vector<ReaderCase> reader_cases() {
     return {
         {"segments_after_tilde_and_crlf", kIsa5010 + "\r\nGS*HN*A~\r\nIEA*1*000000001~\r\n",
          "[00501 000000001] GS/HN/A IEA/1/000000001"},
-        {"blank_first_line_is_no_isa", "\r\n" + kIsa5010 + "IEA*1~",
+        {"other_control_character_first_is_no_isa", std::string(1, '\0') + kIsa5010 + "IEA*1~",
          "!12 Input file 'in.277' is not a valid ANSI-277 file (missing ISA segment)"},
         {"other_first_character_is_no_isa", "XSA*00~", 
          "!12 Input file 'in.277' is not a valid ANSI-277 file (missing ISA segment)"},
@@ -143,6 +143,61 @@ std::vector<ReaderCase> reader_cases() {
     };
 }
 
+// What may stand before an ISA: a byte-order mark at the start of the file, then blanks and
+// line breaks; before a later interchange blanks and line breaks too, whatever the delimiters.
+std::vector<ReaderCase> front_cases() {
+    const std::string missing = "!12 Input file 'in.277' is not a valid ANSI-277 file (missing ISA segment)";
+    const std::string read = "[00501 000000001] IEA/1";
+    const std::string bom = "\xEF\xBB\xBF";
+    return {
+        {"byte_order_mark", bom + kIsa5010 + "IEA*1~", read},
+        {"blank_line", "\r\n" + kIsa5010 + "IEA*1~", read},
+        {"blanks_tabs_and_line_feeds", "  \t\n \n" + kIsa5010 + "IEA*1~", read},
+        {"byte_order_mark_then_blank_lines", bom + "\r\n\r\n" + kIsa5010 + "IEA*1~", read},
+        {"byte_order_mark_cut_short", "\xEF\xBB" + kIsa5010 + "IEA*1~", missing},
+        {"byte_order_mark_after_a_blank", " " + bom + kIsa5010 + "IEA*1~", missing},
+        {"blanks_between_interchanges",
+         kIsa5010 + "IEA*1~ \r\n  " + Isa('*', '^', "00501", "000000002") + "IEA*1~",
+         "[00501 000000001] IEA/1[00501 000000002] IEA/1"},
+        {"blanks_after_the_last_interchange", kIsa5010 + "IEA*1~  \r\n ", read},
+        // A line feed that terminates segments is passed over before the next header too.
+        {"line_feeds_after_a_line_feed_terminator",
+         Isa('*', '^', "00501", "000000001", ':', '\n') + "IEA*1\n\n\n", read},
+        {"text_before_the_isa", "X" + kIsa5010 + "IEA*1~", missing},
+    };
+}
+
+// The ISA header is fixed-width: the element separator at every element boundary, printable
+// characters in between. Damaged headers fail with code 12 before any delimiter is taken.
+std::vector<ReaderCase> header_cases() {
+    const std::string invalid = "!12 Input file 'in.277' is not a valid ANSI-277 file (invalid ISA segment)";
+    auto with = [](std::size_t pos, char c) {
+        std::string header = Isa();
+        header[pos] = c;
+        return header + "IEA*1~";
+    };
+    // ISA12 written with four characters: every later separator stands one place early, the
+    // control number taken from its fixed place would end with one, and the header would take
+    // the first character of the next segment as its terminator.
+    const std::string short_version = Isa().substr(0, 84) + "0501" + Isa().substr(89);
+    return {
+        {"nul_in_control_number", with(95, '\0'), invalid},
+        {"control_character_in_sender", with(40, '\x01'), invalid},
+        {"delete_character_in_date", with(72, '\x7F'), invalid},
+        {"byte_above_126_in_receiver", with(60, '\xC9'), invalid},
+        {"nul_as_5010_repetition_separator", with(82, '\0'), invalid},
+        {"separator_missing_at_a_boundary", with(50, ' '), invalid},
+        {"separator_inside_an_element", with(40, '*'), invalid},
+        {"element_one_character_short", short_version + "GS*HN~IEA*1~", invalid},
+        {"last_boundary_checked", with(103, 'P'), invalid},
+        // Blanks are element text; the component separator and terminator may be any byte.
+        {"blank_elements_accepted", with(100, ' '), "[00501 000000001] IEA/1"},
+        {"control_characters_as_component_separator_and_terminator",
+         Isa('*', '^', "00501", "000000005", '\x1F', '\x1E') + "GS*HN\x1E" "IEA*1\x1E",
+         "[00501 000000005] GS/HN IEA/1"},
+    };
+}
+
 void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
 class ReaderCases : public ::testing::TestWithParam<ReaderCase> {};
@@ -150,6 +205,10 @@ class ReaderCases : public ::testing::TestWithParam<ReaderCase> {};
 TEST_P(ReaderCases, Trace) { EXPECT_EQ(trace_text(GetParam().content), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderCases, ::testing::ValuesIn(reader_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Front, ReaderCases, ::testing::ValuesIn(front_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Header, ReaderCases, ::testing::ValuesIn(header_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Filler segments ("REF*XX*FFF...~") of exactly `length` bytes in all, each element at

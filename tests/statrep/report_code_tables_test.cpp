@@ -81,6 +81,31 @@ TEST_F(ReportWithCodeTables, StatusAndServiceLineBlocks) {
     expect_report(statrep_test::Fixture("report_status_blocks.x12"), tables, "report_status_blocks.txt");
 }
 
+// A status response code table whose descriptions hold a line feed, a carriage return and a
+// NUL (a damaged table): the report's lines still all end in CR LF, each damaged byte read
+// as a blank.
+TEST_F(ReportWithCodeTables, DamagedDescriptionsKeepTheReportLines) {
+    std::string tables = root_.file("tables/");
+    WriteDbaseTable(tables + "RESPCODE.DBF", {{"SRC_TYPE", 1}, {"SRC_CODE", 8}, {"SRC_DESC", 40}},
+                    {{{"C", "F1", "Finalized_LF and paid."}}, {{"S", "65", "Paid_CR in_NUL full."}}});
+    statrep_test::OverwriteInFile(tables + "RESPCODE.DBF", "_LF", "\n  ");
+    statrep_test::OverwriteInFile(tables + "RESPCODE.DBF", "_CR", "\r\n ");
+    statrep_test::OverwriteInFile(tables + "RESPCODE.DBF", "_NUL", std::string("\0\0\0\0", 4));
+    WriteFile(root_.file("config/Corvantis/Quillfold.ini"), "[General]\nDataDirectory=" + tables + "\n");
+    WriteFile(root_.file("run/in.277"), ReadFile(statrep_test::Fixture("report_one_claim.x12")));
+    statrep_test::Outcome o = statrep_test::RunStatrepProcess(
+        root_.file("run"), {"in.277", "out.txt"}, {{"XDG_CONFIG_HOME", root_.file("config")}},
+        root_.file("stderr.txt"));
+    ASSERT_EQ(o.code, 0);
+    const std::string report = ReadFile(root_.file("run/out.txt"));
+    EXPECT_NE(report.find("\r\n  Category:  F1 - Finalized    and paid.\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\r\n  Status:    65 - Paid    in     full.\r\n"), std::string::npos);
+    EXPECT_EQ(report.find('\0'), std::string::npos);
+    for (std::size_t at = 0; (at = report.find_first_of("\r\n", at)) != std::string::npos; at += 2) {
+        ASSERT_EQ(report.compare(at, 2, "\r\n"), 0) << "a line break that is no CR LF at byte " << at;
+    }
+}
+
 // The README's run: the bundled sample 277 with the sample code tables.
 TEST_F(ReportWithCodeTables, BundledSampleWithSampleTables) {
     expect_report(std::string(SAMPLES_DIR) + "/claim_status.277", SAMPLE_CODE_TABLES_BUILD_DIR,

@@ -102,6 +102,8 @@ TEST(FormatAmount, UnitedStatesMoneyFormat) {
              Case{"-922337203685477.5807", "-$922,337,203,685,477.58"},
              Case{"922337203685477.5808", nullptr}, Case{"1e15", nullptr}, Case{"99999999999999999999", nullptr},
              Case{"1e999999999999", nullptr}, Case{"1e-999999999999", "          $0.00"},
+             // More digits than any integer holds, after the point too.
+             Case{"1.00000000000000000000001", "                    $1.00"},
              // Texts that are no decimal number.
              Case{"", nullptr}, Case{"abc", nullptr}, Case{"NaN", nullptr}, Case{"nan", nullptr},
              Case{"inf", nullptr}, Case{"-Infinity", nullptr}, Case{"0x1A", nullptr}, Case{"1,234.50", nullptr},
