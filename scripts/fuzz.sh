@@ -76,8 +76,9 @@ for name in "${selected[@]}"; do
   [ "$name" = statrep_dbf ] && seeds+=("$build/codetables")
 
   status=0
-  TMPDIR="$scratch" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
+  # Options given in the environment come last and win (a suppressions file, for example).
+  TMPDIR="$scratch" ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}" \
     "$build/fuzzers/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/fuzz/dict/$(dictionary_for "$name").dict" -artifact_prefix="$findings/" \
     -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
