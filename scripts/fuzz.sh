@@ -45,7 +45,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 if ! grep -q '^FUZZING:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
-  cmake -S . -B "$build" -DFUZZING=ON -DCLAIMS_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$build" --no-warn-unused-cli -DFUZZING=ON -DCLAIMS_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target "$build_target" >/dev/null
