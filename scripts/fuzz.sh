@@ -32,17 +32,7 @@ else
   build_target="fuzz_$target"
 fi
 
-packages=(cmake make g++ libshp-dev clang libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-fi
+bash scripts/install_missing.sh cmake make g++ libshp-dev clang libclang-rt-14-dev
 
 if ! grep -q '^FUZZING:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
   cmake -S . -B "$build" --no-warn-unused-cli -DFUZZING=ON -DCLAIMS_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
