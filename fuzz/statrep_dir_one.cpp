@@ -1,0 +1,11 @@
+// Fuzz target statrep_dir_one: the bytes as the 277 in summary mode (/DIR_ONE), with the sample code tables.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/statrep_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzzing::StatrepTarget target("statrep_dir_one", "/DIR_ONE", fuzzing::StatrepInput::kStatusFile);
+    target.run(data, size);
+    return 0;
+}

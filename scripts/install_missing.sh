@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# scripts/install_missing.sh PACKAGE...: installs with apt-get the Debian packages of the list
+# that are not installed yet (nothing is fetched when all are there).
+set -euo pipefail
+missing=()
+for package in "$@"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+fi
