@@ -3,7 +3,6 @@
 
 #include "claimloops/patient_weight.h"
 #include "emc/field_value.h"
-#include "segments/code_lists.h"
 #include "segments/field_tests.h"
 #include "segments/hierarchy_segment.h"
 #include "segments/payer_responsibility.h"

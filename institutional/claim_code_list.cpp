@@ -4,6 +4,7 @@
 #include <span>
 
 #include "emc/field_value.h"
+#include "institutional/line_records.h"
 #include "institutional/record_walk.h"
 
 namespace institutional {
@@ -41,9 +42,7 @@ segments::EarliestServiceDate claim_service_date(ClaimState& claim) {
     claim.field(ub92::fields::r20::statement_from, statement_from);
     earliest.offer(statement_from.view());
     if (earliest.found()) return earliest;
-    offer_line_dates(claim, 50, ub92::kLineSlots50, earliest);
-    offer_line_dates(claim, 60, ub92::kLineSlots60, earliest);
-    offer_line_dates(claim, 61, ub92::kLineSlots61, earliest);
+    for (const LineRecordKind& kind : line_record_kinds()) offer_line_dates(claim, kind.number, kind.slots, earliest);
     return earliest;
 }
 
