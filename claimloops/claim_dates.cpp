@@ -8,6 +8,7 @@
 #include "professional/record_search.h"
 #include "segments/date_segments.h"
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 #include "segments/code_lists.h"
 
 namespace claimloops {
@@ -142,7 +143,7 @@ void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim) {
     int kept_line = claim.records.cursor(emc::FA0);
     for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
         claim.field(emc::fields::fa0::line_from_date, line, value);
-        if (segments::is_blank_or_zero_date(value.view())) continue;
+        if (!x12out::is_calendar_date(value.view())) continue;
         if (earliest.empty() || value.view() < earliest.view()) earliest = value.view();
     }
     professional::restore_cursor(claim.records, emc::FA0, kept_line);
@@ -150,7 +151,7 @@ void DTP_2300_330(x12out::Output& x12, professional::ClaimState& claim) {
         for (emc::FieldRef field : {emc::fields::ea0::last_seen_date, emc::fields::ea0::accident_or_onset_date,
                                     emc::fields::ea0::similar_illness_date}) {
             claim.field(field, value);
-            if (!segments::is_blank_or_zero_date(value.view())) {
+            if (x12out::is_calendar_date(value.view())) {
                 earliest = value.view();
                 break;
             }

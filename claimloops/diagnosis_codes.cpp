@@ -3,6 +3,7 @@
 #include "emc/field_value.h"
 #include "professional/record_search.h"
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 
 namespace claimloops {
 
@@ -35,7 +36,7 @@ segments::EarliestServiceDate claim_service_dates(professional::ClaimState& clai
     int kept_line = claim.records.cursor(emc::FA0);
     for (int line = claim.records.first_row(emc::FA0); line != 0; line = claim.records.next_row_of_type(line)) {
         claim.field(emc::fields::fa0::line_from_date, line, date);
-        if (!segments::is_readable_service_date(date.view())) line_without_date = true;
+        if (!x12out::is_calendar_date(date.view())) line_without_date = true;
         earliest.offer(date.view());
     }
     professional::restore_cursor(claim.records, emc::FA0, kept_line);

@@ -8,6 +8,7 @@
 #include "segments/payer_responsibility.h"
 #include "segments/adjustment_segments.h"
 #include "segments/code_lists.h"
+#include "segments/demographic_segment.h"
 #include "segments/field_tests.h"
 #include "segments/other_payer_segments.h"
 
@@ -97,12 +98,7 @@ void DMG_2320(x12out::Output& x12, professional::ClaimState& claim) {
     emc::FieldValue birth_date, gender;
     claim.field(emc::fields::da0::subscriber_birth_date, birth_date);
     claim.field(emc::fields::da0::subscriber_gender, gender);
-    x12out::SegmentBuffer& seg = x12.segment;
-    seg.begin("DMG");
-    seg.element("D8");
-    seg.element(birth_date.view());
-    seg.element(gender.slice(0, 1));
-    x12.emit(1, 7);
+    segments::DMG(x12, birth_date.view(), gender.slice(0, 1));
 }
 
 void OI_2320(x12out::Output& x12, professional::ClaimState& claim) {

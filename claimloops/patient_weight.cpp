@@ -4,6 +4,7 @@
 #include "emc/field_value.h"
 #include "professional/record_search.h"
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 
 namespace claimloops {
 
@@ -57,8 +58,9 @@ void append_patient_condition_elements(x12out::Output& x12, professional::ClaimS
     claim.field(emc::fields::ca0::pregnancy_indicator, pregnancy);
     const unsigned long weight = patient_weight(claim);
     x12out::SegmentBuffer& seg = x12.segment;
-    seg.element(segments::is_blank(death_date.view()) ? "" : "D8");
-    seg.element(death_date.view());
+    const bool dead = x12out::is_calendar_date(death_date.view());
+    seg.element(dead ? "D8" : "");
+    seg.element(dead ? death_date.view() : "");
     if (weight > 0) {
         seg.element("01");
         seg.elementf("%lu", weight);

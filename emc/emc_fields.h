@@ -69,7 +69,7 @@ inline constexpr FieldRef security_information{AA0, 52};
 inline constexpr FieldRef interchange_sender_id{AA0, 53};
 // acknowledgment requested: ISA14 (1 when it begins with 1, else 0)
 inline constexpr FieldRef acknowledgment_requested{AA0, 54};
-// interchange control number: ISA13/IEA02 when exactly nine characters, otherwise generated
+// interchange control number: ISA13/IEA02 when nine digits, otherwise generated
 inline constexpr FieldRef interchange_control_number{AA0, 55};
 // receiver identifier: 1000B NM109
 inline constexpr FieldRef receiver_id{AA0, 56};

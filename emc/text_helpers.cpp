@@ -49,14 +49,17 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Decodes an overpunched sign character in place; returns true for a negative number.
-bool decode_sign(char& c) {
+enum class Sign { kPositive, kNegative, kNone };
+
+// Decodes an overpunched sign character in place into its digit; kNone (the character
+// unchanged) when it is not one of the punched characters.
+Sign decode_sign(char& c) {
     char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    if (upper == '{') { c = '0'; return false; }
-    if (upper == '}') { c = '0'; return true; }
-    if (upper >= 'A' && upper <= 'I') { c = static_cast<char>('1' + (upper - 'A')); return false; }
-    if (upper >= 'J' && upper <= 'R') { c = static_cast<char>('1' + (upper - 'J')); return true; }
-    return false;  // any other character stays where it is and the number is positive
+    if (upper == '{') { c = '0'; return Sign::kPositive; }
+    if (upper == '}') { c = '0'; return Sign::kNegative; }
+    if (upper >= 'A' && upper <= 'I') { c = static_cast<char>('1' + (upper - 'A')); return Sign::kPositive; }
+    if (upper >= 'J' && upper <= 'R') { c = static_cast<char>('1' + (upper - 'J')); return Sign::kNegative; }
+    return Sign::kNone;
 }
 
 }  // namespace
@@ -67,12 +70,20 @@ std::string signed_number_to_decimal(std::string_view text, int implied_decimals
     for (char& c : digits) {
         if (c == ' ') c = '0';
     }
-    bool negative = false;
+    // One sign may be punched into the first character, or else into the last; after it
+    // only digits may remain. Anything else (a letter inside, a point, a minus sign) is no
+    // number, and an X12 amount must not carry it: the value is empty.
+    Sign sign = Sign::kPositive;
     if (!is_digit(digits.front())) {
-        negative = decode_sign(digits.front());
+        sign = decode_sign(digits.front());
     } else if (!is_digit(digits.back())) {
-        negative = decode_sign(digits.back());
+        sign = decode_sign(digits.back());
     }
+    if (sign == Sign::kNone) return {};
+    for (char c : digits) {
+        if (!is_digit(c)) return {};
+    }
+    const bool negative = sign == Sign::kNegative;
 
     // A text shorter than its implied decimals reads as if padded with leading zeros.
     size_t decimals = implied_decimals > 0 ? static_cast<size_t>(implied_decimals) : 0;

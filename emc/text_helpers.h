@@ -33,7 +33,9 @@ int identifier_qualifier_class(std::string_view qualifier);
 
 // COBOL number to X12 decimal: implied decimals, overpunched sign in the first or last
 // character. "123" with 2 gives "1.23", "12}" gives "-1.2", "5" gives ".05"; an empty
-// text stays empty and every zero is "0".
+// text stays empty and every zero is "0". Blanks read as zeros; a text holding any other
+// character that is neither a digit nor the one punched sign ("14X5", "180.50", "-12")
+// is no number and gives an empty text.
 std::string signed_number_to_decimal(std::string_view text, int implied_decimals);
 
 }  // namespace emc

@@ -5,6 +5,7 @@
 #include "institutional/claim_information.h"
 #include "institutional/hi_segment.h"
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 
 namespace institutional {
 
@@ -51,7 +52,7 @@ void occurrences(x12out::Output& x12, ClaimState& claim) {
                         [&](ub92::FieldRef field) {
                             read_field(claim, field, code);
                             read_field(claim, field.shifted(1), date);
-                            if (!is_listed_code(code.view()) || segments::is_blank_or_zero_date(date.view())) return;
+                            if (!is_listed_code(code.view()) || !x12out::is_calendar_date(date.view())) return;
                             hi.dated_code("BH", code.view(), date.view());
                         });
     hi.finish();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "emc/bounded_text.h"
+#include "x12out/envelopes.h"
 #include "emc/field_value.h"
 #include "institutional/billing_provider_memory.h"
 #include "institutional/line_adjudication_table.h"
@@ -53,7 +54,7 @@ public:
     ub92::RecordStore records;
 
     x12out::EnvelopeBreaks breaks;
-    emc::BoundedText<64> previous_x12_version;  // 01 field 42 of the previous claim
+    x12out::VersionText previous_x12_version;  // 01 field 42 of the previous claim
 
     ub92::PayerChoice payer;            // the record 30 the claim is billed to (2000B)
     int payer_sequence = 0;             // position of the record 30 being written

@@ -10,12 +10,19 @@ namespace institutional {
 
 namespace {
 
-double amount(std::string_view field) { return std::strtod(emc::signed_number_to_decimal(field, 2).c_str(), nullptr); }
+// The amount of a field, false when the field holds something that is no number.
+bool amount(std::string_view field, double& value) {
+    std::string decimal = emc::signed_number_to_decimal(field, 2);
+    value = std::strtod(decimal.c_str(), nullptr);
+    return !decimal.empty() || field.empty();
+}
 
 }  // namespace
 
 std::string claim_total_charge(std::string_view covered, std::string_view non_covered) {
-    double cents = (amount(covered) + amount(non_covered)) * 100;
+    double covered_amount = 0, non_covered_amount = 0;
+    if (!amount(covered, covered_amount) || !amount(non_covered, non_covered_amount)) return {};
+    double cents = (covered_amount + non_covered_amount) * 100;
     bool negative = cents < 0;
     // The count of cents goes back through the conversion, which would read a leading minus
     // sign as a digit's place and drop it: the sign is put back in front.

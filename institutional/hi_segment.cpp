@@ -3,6 +3,7 @@
 
 #include "emc/text_helpers.h"
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 
 namespace institutional {
 
@@ -58,7 +59,7 @@ bool HiSegment::diagnosis(std::string_view qualifier, std::string_view field) {
 
 bool HiSegment::dated_code(std::string_view qualifier, std::string_view code, std::string_view date) {
     if (!begin_entry(qualifier, code)) return false;
-    if (!segments::is_blank(date) && !segments::is_all_zeros(date)) {
+    if (x12out::is_calendar_date(date)) {
         x12_.segment.component_separator();
         x12_.segment.raw("D8");
         x12_.segment.component_separator();
@@ -70,9 +71,9 @@ bool HiSegment::dated_code(std::string_view qualifier, std::string_view code, st
 
 bool HiSegment::period_code(std::string_view qualifier, std::string_view code, std::string_view from,
                             std::string_view through) {
-    if (segments::is_blank(from) || segments::is_all_zeros(from)) return false;
-    if (!begin_entry(qualifier, code)) return false;
     if (segments::is_blank(through) || segments::is_all_zeros(through)) through = from;
+    if (!x12out::is_calendar_date(from) || !x12out::is_calendar_date(through) || through < from) return false;
+    if (!begin_entry(qualifier, code)) return false;
     x12_.segment.component_separator();
     x12_.segment.raw("RD8");
     x12_.segment.component_separator();

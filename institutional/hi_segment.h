@@ -34,11 +34,12 @@ public:
     // A diagnosis field: its code, then, when it carries an indicator, seven component
     // separators and the indicator (the entry's ninth component).
     bool diagnosis(std::string_view qualifier, std::string_view field);
-    // The code, then "D8" and the date as two more components when the date is present
-    // (not blank and not all zeros).
+    // The code, then "D8" and the date as two more components when the date is a calendar
+    // date (blanks, zeros and impossible days leave them out).
     bool dated_code(std::string_view qualifier, std::string_view code, std::string_view date);
     // The code, "RD8" and the period from-through; a through-date that is blank or zeros is
-    // the from-date. Only made when the from-date is present.
+    // the from-date. Only made when both are calendar dates, the from-date not after the
+    // through-date.
     bool period_code(std::string_view qualifier, std::string_view code, std::string_view from,
                      std::string_view through);
     // The code and, after three component separators, the amount when it is not empty.

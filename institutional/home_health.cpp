@@ -3,6 +3,7 @@
 #include "institutional/claim_information.h"
 #include "segments/date_segments.h"
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 
 namespace institutional {
 
@@ -15,20 +16,21 @@ std::string_view date_element(const emc::FieldValue& date) {
     return date.view().substr(0, 8) == "00000000" ? std::string_view() : date.view();
 }
 
-// Two elements: "RD8" and the period from-through when both dates are present (not blank,
-// not zeros), else both empty.
+// Two elements: "RD8" and the period from-through when both are calendar dates in order,
+// else both empty.
 void append_period(ClaimState& claim, x12out::SegmentBuffer& seg, ub92::FieldRef from_field,
                    ub92::FieldRef through_field) {
     emc::FieldValue from, through;
     claim.field(from_field, from);
     claim.field(through_field, through);
-    if (segments::is_blank_or_zero_date(from.view()) || segments::is_blank_or_zero_date(through.view())) {
+    const segments::JoinedDate period(from.view(), "-", through.view());
+    if (!x12out::is_date_range(period.view())) {
         seg.empty_element();
         seg.empty_element();
         return;
     }
     seg.element("RD8");
-    seg.element(segments::JoinedDate(from.view(), "-", through.view()).view());
+    seg.element(period.view());
 }
 
 }  // namespace

@@ -77,19 +77,31 @@ void SV1_2400(x12out::Output& x12, professional::ClaimState& claim) {
     append_procedure_composite(x12, claim, claim.line_loops.procedure_code.view(), value);
 
     claim.field(emc::fields::fa0::line_charge, value);
-    seg.element(emc::signed_number_to_decimal(value.view(), 2));
+    const std::string charge = emc::signed_number_to_decimal(value.view(), 2);
+    seg.element(charge);
 
+    // A line with no procedure, charge or quantity carries nothing but the default unit
+    // basis: such an SV1 is not written.
+    bool carries_data = !claim.line_loops.procedure_code.empty() || !charge.empty();
     claim.field(emc::fields::fa0::anesthesia_minutes, value);
     if (!value.empty() && value.view() != "0000") {
         seg.element("MJ");
-        seg.element(emc::signed_number_to_decimal(value.view(), 0));
+        const std::string minutes = emc::signed_number_to_decimal(value.view(), 0);
+        seg.element(minutes);
+        carries_data = carries_data || !minutes.empty();
     } else {
         claim.field(emc::fields::fa0::unit_basis, value);
         std::string_view basis = value.view();
         if (basis.empty() || (basis == "F2" && !mode.is_4010())) basis = "UN";
         seg.element(basis);
         claim.field(emc::fields::fa0::units, value);
-        seg.element(emc::signed_number_to_decimal(value.view(), 2));
+        const std::string units = emc::signed_number_to_decimal(value.view(), 2);
+        seg.element(units);
+        carries_data = carries_data || !units.empty();
+    }
+    if (!carries_data) {
+        seg.clear();
+        return;
     }
 
     claim.field(emc::fields::fa0::place_of_service, value);

@@ -24,9 +24,8 @@ void select_guide(x12out::Output& x12, professional::ClaimState& claim) {
     }
 
     claim.field(emc::fields::aa0::x12_version, value);
-    x12out::note_version_change(claim.previous_x12_version.view(), value.view(), claim.breaks);
-    claim.previous_x12_version = value.view();
-    x12.guide = x12out::guide_for_version(family, value.view());
+    x12.guide = x12out::select_version_guide(value.view(), x12.delimiters.repetition, family,
+                                             claim.previous_x12_version, claim.breaks);
     claim.apply_guide(x12);
 }
 

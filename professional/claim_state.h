@@ -48,7 +48,7 @@ public:
 
     int line_number = 0;  // LX01 of the line being written
     x12out::EnvelopeBreaks breaks;
-    emc::BoundedText<emc::kRowWidth> previous_x12_version;  // AA0 field 50 of the previous claim
+    x12out::VersionText previous_x12_version;  // AA0 field 50 of the previous claim
 
     SecondaryIdTable claim_secondary_ids;
     SecondaryIdTable line_secondary_ids;

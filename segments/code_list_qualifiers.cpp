@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "x12out/date_values.h"
+
 namespace segments {
 
 namespace {
@@ -10,22 +12,10 @@ namespace {
 constexpr DiagnosisQualifiers kIcd9Qualifiers{"BK", "BJ", "PR", "BN", "BF", "BR", "BQ"};
 constexpr DiagnosisQualifiers kIcd10Qualifiers{"ABK", "ABJ", "APR", "ABN", "ABF", "BBR", "BBQ"};
 
-int two_digits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
-
 }  // namespace
 
-bool is_readable_service_date(std::string_view date) {
-    if (date.size() != 8) return false;
-    for (char c : date) {
-        if (c < '0' || c > '9') return false;
-    }
-    int month = two_digits(date, 4);
-    int day = two_digits(date, 6);
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
 void EarliestServiceDate::offer(std::string_view date) {
-    if (!is_readable_service_date(date)) return;
+    if (!x12out::is_calendar_date(date)) return;
     // CCYYMMDD dates order as text.
     if (found_ && std::memcmp(date.data(), text_, sizeof text_) >= 0) return;
     std::memcpy(text_, date.data(), sizeof text_);

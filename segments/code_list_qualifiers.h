@@ -12,11 +12,8 @@ inline constexpr std::string_view kIcd10FirstServiceDate = "20151001";
 
 enum class DiagnosisCodeList { kIcd9, kIcd10 };
 
-// A CCYYMMDD date with a month 01-12 and a day 01-31; anything else (blanks, zeros, other
-// formats) is no date of service.
-bool is_readable_service_date(std::string_view date);
-
-// The earliest readable date among those offered; unreadable ones are ignored.
+// The earliest calendar date (x12out::is_calendar_date) among those offered; anything else
+// (blanks, zeros, other formats, impossible days) is no date of service and is ignored.
 class EarliestServiceDate {
 public:
     void offer(std::string_view date);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "segments/field_tests.h"
+#include "x12out/date_values.h"
 
 namespace segments {
 
@@ -36,6 +37,9 @@ bool DTP(x12out::Output& x12, std::string_view qualifier, std::string_view forma
     const DateFormat* known = find_format(format);
     if (format == "TM" && (date == "  00" || date == "00")) date = {};
     if (known && begins_with(date, known->empty_date)) date = {};
+    // A value that is no date of its format (30 February, a range running backwards, hour
+    // 25) is no date either.
+    if (!x12out::is_date_of_format(format, date)) date = {};
 
     // "DTP", qualifier, format and separators are 10 characters more than the format's
     // length: a date shorter than its format writes nothing.

@@ -38,8 +38,8 @@ private:
 // DTP01 the qualifier, DTP02 the format, DTP03 the date. A date that begins with its
 // format's empty pattern ("00000000" for D8, "00000000-00000000" for RD8, "000000-000000"
 // for RD6, "000000000001" for DT, "9900" for TM; a TM of "00" or "  00") is no date and is
-// emptied in place; a date shorter than its format writes nothing. Returns whether the
-// segment was written.
+// emptied in place, as is a value that is not of its format (x12out::is_date_of_format);
+// a date shorter than its format writes nothing. Returns whether the segment was written.
 bool DTP(x12out::Output& x12, std::string_view qualifier, std::string_view format, std::string_view& date);
 
 // A date and its DTP format after the institutional format codes are resolved:

@@ -7,7 +7,9 @@
 
 namespace segments {
 
-// DMG01 "D8", DMG02 the birth date, DMG03 the gender code; always written.
-void DMG(x12out::Output& x12, std::string_view birth_date, std::string_view gender);
+// DMG01 "D8", DMG02 the birth date, DMG03 the gender code. Written only with a birth date
+// that is a calendar date: a DMG without its date is not one a receiver accepts. Returns
+// whether it was written.
+bool DMG(x12out::Output& x12, std::string_view birth_date, std::string_view gender);
 
 }  // namespace segments

@@ -49,7 +49,7 @@ inline constexpr FieldRef security_information{1, 44};
 inline constexpr FieldRef interchange_sender_id{1, 45};
 // 1: acknowledgment requested: ISA14
 inline constexpr FieldRef acknowledgment_requested{1, 46};
-// interchange control number: ISA13 when nine characters
+// interchange control number: ISA13 when nine digits, otherwise generated
 inline constexpr FieldRef interchange_control_number{1, 47};
 // submitter name: 1000A NM103
 inline constexpr FieldRef submitter_name{1, 48};

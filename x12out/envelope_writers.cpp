@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "emc/text_helpers.h"
+#include "x12out/date_values.h"
 
 namespace x12out {
 
@@ -16,6 +17,14 @@ constexpr unsigned long kGroupSequenceWrap = 999;
 // At most max characters of the value, padded with spaces to width: printf's "%-W.Ms".
 void padded_element(SegmentBuffer& seg, std::string_view value, int width, size_t max) {
     seg.elementf("%-*.*s", width, static_cast<int>(value.size() < max ? value.size() : max), value.data());
+}
+
+bool is_nine_digits(std::string_view text) {
+    if (text.size() != 9) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,7 +46,7 @@ void ISA_0000(Output& x12, const InterchangeHeader& header) {
     std::strftime(envelope.date_yymmdd, sizeof envelope.date_yymmdd, "%y%m%d", &now);
     std::strftime(envelope.time_hhmm, sizeof envelope.time_hhmm, "%H%M", &now);
 
-    if (header.control_number.size() == 9) {
+    if (is_nine_digits(header.control_number)) {
         envelope.interchange_control_number = header.control_number;
     } else {
         char generated[10];
@@ -92,6 +101,9 @@ void next_group_control_number(EnvelopeCounters& envelope, std::string_view bht_
         }
         std::snprintf(text, sizeof text, "%lu%03lu", value, envelope.group_sequence);
     } else {
+        // Without a usable reference the plain sequence numbers the groups, so that no two
+        // groups of an interchange share a control number.
+        envelope.group_sequence = envelope.group_sequence % kGroupSequenceWrap + 1;
         std::snprintf(text, sizeof text, "%lu", envelope.group_sequence);
     }
     envelope.group_control_number = text;
@@ -106,17 +118,13 @@ void GS_0000(Output& x12, const GroupHeader& header) {
     SegmentBuffer& seg = x12.segment;
     seg.begin("GS");
     seg.element("HC");
-    padded_element(seg, header.sender, 2, 15);
+    seg.element(header.sender, 15);
     seg.element(header.receiver, 15);
     seg.element(envelope.date_ccyymmdd);
     seg.element(envelope.time_hhmm);
     seg.element(envelope.group_control_number.view());
     seg.element("X");
-    char guide[32];
-    std::snprintf(guide, sizeof guide, "%.*s%.*s", static_cast<int>(x12.guide.identifier().size()),
-                  x12.guide.identifier().data(), static_cast<int>(x12.guide.addenda_code().size()),
-                  x12.guide.addenda_code().data());
-    seg.element(guide, 12);
+    seg.element(x12.guide.version_code().view());
     x12.emit(0, 0);
     envelope.sets_in_group = 0;
 }
@@ -131,10 +139,7 @@ void ST_0000(Output& x12) {
     seg.begin("ST");
     seg.element("837");
     seg.elementf("%09lu", envelope.transaction_control_number);
-    if (!x12.guide.is_4010()) {
-        seg.raw(x12.guide.identifier());
-        seg.element(x12.guide.addenda_code());
-    }
+    if (!x12.guide.is_4010()) seg.element(x12.guide.version_code().view());
     x12.emit(0, 0);
     x12.hl_counter = 0;
 }
@@ -145,9 +150,16 @@ void BHT_0000(Output& x12, const TransactionHeader& header) {
     seg.begin("BHT");
     seg.element("0019");
     seg.element("00");
-    padded_element(seg, header.reference, 2, 6);
-    seg.element(header.date);
-    seg.element(header.time);
+    if (emc::trim_both_ends(header.reference).empty()) {
+        // A transaction set always has a reference: without the file's own, its control number.
+        seg.elementf("%09lu", x12.envelope.transaction_control_number);
+    } else {
+        padded_element(seg, header.reference, 2, 6);
+    }
+    // The file's creation date and time, each when it is a real date or time of day, else
+    // the interchange's: both elements are required.
+    seg.element(is_calendar_date(header.date) ? header.date : x12.envelope.date_ccyymmdd);
+    seg.element(is_time_of_day(header.time) ? header.time : x12.envelope.time_hhmm);
     seg.element("CH");
     x12.emit(1, 0);
 }

@@ -18,21 +18,22 @@ struct InterchangeHeader {
     std::string_view sender;            // ISA06
     std::string_view receiver_qualifier;
     std::string_view receiver;
-    std::string_view control_number;  // used when exactly nine characters, else generated
+    std::string_view control_number;  // used when nine digits, else generated
     std::string_view acknowledgment;  // ISA14 "1" when it begins with "1", else "0"
     std::string_view usage;           // ISA15 "P" when it begins with "P", else "T"
 };
 
 struct GroupHeader {
-    std::string_view sender;         // GS02
+    std::string_view sender;         // GS02, at most 15 characters
     std::string_view receiver;       // GS03
-    std::string_view bht_reference;  // its leading digits with a sequence give GS06
+    std::string_view bht_reference;  // its leading digits with a sequence give GS06; without
+                                     // them the plain group sequence does
 };
 
 struct TransactionHeader {
-    std::string_view reference;  // BHT03
-    std::string_view date;       // BHT04
-    std::string_view time;       // BHT05
+    std::string_view reference;  // BHT03; when blank, the transaction set control number
+    std::string_view date;       // BHT04 when a calendar date, else the interchange date
+    std::string_view time;       // BHT05 when a time of day, else the interchange time
 };
 
 void ISA_0000(Output& x12, const InterchangeHeader& header);

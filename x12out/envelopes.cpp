@@ -59,6 +59,14 @@ void note_version_change(std::string_view previous, std::string_view current, En
     if (current.substr(0, 6) != previous.substr(0, 6)) breaks.new_interchange = true;
 }
 
+Guide select_version_guide(std::string_view version_field, char repetition, ClaimFamily family,
+                           VersionText& previous, EnvelopeBreaks& breaks) {
+    VersionText version = version_text(version_field, repetition);
+    note_version_change(previous.view(), version.view(), breaks);
+    previous = version.view();
+    return guide_for_version(family, version.view());
+}
+
 void apply_breaks(Output& x12, EnvelopeBreaks& breaks) {
     if (breaks.new_interchange) {
         close_envelopes(x12, Envelope::kInterchange);

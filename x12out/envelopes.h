@@ -47,6 +47,15 @@ void request_trailer_breaks(const TrailerBreakRequests& requests, EnvelopeBreaks
 // starts a new group, and a new interchange when the first six characters differ.
 void note_version_change(std::string_view previous, std::string_view current, EnvelopeBreaks& breaks);
 
+// The version text of the claims read so far (empty before the first).
+using VersionText = emc::BoundedText<64>;
+
+// Guide selection from a claim's version field, the same in both converters: the field read
+// as version_text does, a change from the previous claim's version noted (which it then
+// replaces), and the guide it names for the claim family.
+Guide select_version_guide(std::string_view version_field, char repetition, ClaimFamily family,
+                           VersionText& previous, EnvelopeBreaks& breaks);
+
 // The outermost envelope a close reaches; those inside it close first.
 enum class Envelope { kTransactionSet, kGroup, kInterchange };
 

@@ -15,6 +15,9 @@ enum class X12Release : std::uint8_t { k4010, k5010 };
 
 class Guide {
 public:
+    // Characters of an addenda code ("A1", "A2").
+    static constexpr size_t kAddendaCodeLength = 2;
+
     Guide() = default;
     // The test marker is "D" or empty; the addenda code is what follows it (e.g. "A1").
     Guide(ClaimFamily family, X12Release release, std::string_view test_marker, std::string_view addenda_code);
@@ -33,6 +36,8 @@ public:
 
     // "005010X222", "005010X224", "005010X223", "004010X098", "004010X097", "004010X096".
     std::string_view identifier() const;
+    // The version GS08 and (5010) ST03 carry: the identifier followed by the addenda code.
+    emc::BoundedText<12> version_code() const;
     std::string_view test_marker() const { return test_marker_.view(); }
     std::string_view addenda_code() const { return addenda_code_.view(); }
 
@@ -40,13 +45,20 @@ private:
     ClaimFamily family_ = ClaimFamily::kProfessional;
     X12Release release_ = X12Release::k5010;
     emc::BoundedText<1> test_marker_;
-    emc::BoundedText<3> addenda_code_;
+    emc::BoundedText<kAddendaCodeLength> addenda_code_;
 };
 
 // The guide a version text names for a claim family, the same rule in both converters:
 // "005010" in characters 1-6 selects 5010, anything else 4010; a "D" in character 7 is the
-// test marker, and the addenda code (at most three characters) follows it, or starts at
-// character 7 when there is no test marker.
+// test marker, and the addenda code follows it, or starts at character 7 when there is no
+// test marker. The addenda code is the letters and digits found there, at most as many as
+// the guides' own codes have ("A1"): a version element never carries anything else.
 Guide guide_for_version(ClaimFamily family, std::string_view version);
+
+// A header's version text as guide selection compares and reads it: the repetition
+// separator counts as a blank wherever it stands (the claim table blanks it only while a
+// 5010 guide is selected, and the same header must read the same after a 4010 claim),
+// trailing blanks removed.
+emc::BoundedText<64> version_text(std::string_view field, char repetition);
 
 }  // namespace x12out

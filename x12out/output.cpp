@@ -12,7 +12,9 @@ Output::Output(DelimiterSet delimiter_set, OutputFile& output_file, const Clock&
 
 bool Output::emit(unsigned count_increment, size_t minimum_length) {
     segment.strip_trailing_separators();
-    bool written = segment.size() > minimum_length;
+    // A segment is written when it is longer than its minimum and carries at least one
+    // element: nothing but its ID ("SBR", "SV3") is no segment a receiver accepts.
+    bool written = segment.size() > minimum_length && segment.has_element();
     if (written) {
         file.write(segment.text());
         file.put(delimiters.terminator);

@@ -30,8 +30,8 @@ public:
     Output& operator=(const Output&) = delete;
 
     // Emit segment: strips trailing element separators; writes the segment with its
-    // terminator when it is longer than minimum_length, counting it; empties the buffer.
-    // Returns whether it was written.
+    // terminator when it is longer than minimum_length and holds an element, counting it;
+    // empties the buffer. Returns whether it was written.
     bool emit(unsigned count_increment, size_t minimum_length);
 
     // Prints a writer's segment label when the build-time trace switch is on.

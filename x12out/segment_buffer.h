@@ -46,6 +46,13 @@ public:
     size_t size() const { return text_.size(); }
     void clear() { text_.clear(); }
 
+    // Whether anything follows the segment ID: its first separator stands within the
+    // first four characters (IDs have two or three).
+    bool has_element() const {
+        std::string_view head = std::string_view(text_).substr(0, 4);
+        return head.find(delimiters_.element) != std::string_view::npos;
+    }
+
     // Removes trailing element separators (emit segment's first step).
     void strip_trailing_separators() {
         while (!text_.empty() && text_.back() == delimiters_.element) text_.pop_back();

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Zeros in every form are "0".
         NumberCase{"000", 2, "0"}, NumberCase{"0", 0, "0"}, NumberCase{"00000000", 3, "0"},
         NumberCase{"}", 2, "0"}, NumberCase{"000}", 2, "0"}, NumberCase{"{", 0, "0"},
-        NumberCase{"-0", 2, "0"}, NumberCase{"  ", 2, "0"},
+        NumberCase{"  ", 2, "0"},
         // Blanks are zeros; texts shorter than their decimals.
         NumberCase{"  5", 2, ".05"}, NumberCase{"5", 2, ".05"}, NumberCase{"5", 3, ".005"},
         NumberCase{"12", 3, ".012"},
@@ -46,10 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"0000000000012}", 2, "-1.2"}, NumberCase{"1{", 1, "1"},
         // Empty stays empty.
         NumberCase{"", 2, ""}, NumberCase{"", 0, ""},
-        // A sign that is not punched stays in the text and the number counts as positive.
-        NumberCase{"-123", 2, "1.23"}, NumberCase{"-5", 0, "5"}, NumberCase{"123-", 2, "12.3"},
-        // Letters inside the digits are significant characters.
-        NumberCase{"1X3", 2, "1.X3"}, NumberCase{"0X0", 1, "X"}));
+        // Blanks inside are zeros too.
+        NumberCase{"1 2", 2, "1.02"},
+        // Anything but digits, blanks and one punched sign at either end is no number: a
+        // sign that is not punched, a point, a letter inside, a second punched sign.
+        NumberCase{"-123", 2, ""}, NumberCase{"-5", 0, ""}, NumberCase{"123-", 2, ""}, NumberCase{"-0", 2, ""},
+        NumberCase{"+12", 2, ""}, NumberCase{"180.50", 2, ""}, NumberCase{".5", 0, ""}, NumberCase{"1X3", 2, ""},
+        NumberCase{"14X5", 2, ""}, NumberCase{"0X0", 1, ""}, NumberCase{"A2B", 2, ""}, NumberCase{"12}}", 2, ""},
+        NumberCase{"1\t2", 0, ""}));
 
 TEST(Trims, RemoveTheirOwnKindOfBlank) {
     struct Case {

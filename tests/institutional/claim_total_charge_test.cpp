@@ -22,6 +22,10 @@ TEST(ClaimTotalCharge, AmountsAddedAsCents) {
         {"0000000100}", "00000000000", "-10"},  // sign punched into the last digit
         {"00000001000", "0000000250}", "-15"},  // a credit larger than the charges
         {"0000000000J", "00000000001", "0"},    // -0.01 and 0.01
+        // A charge that is no number leaves the total unknown, not short of it.
+        {"0000001X000", "00000000100", ""},
+        {"00000001000", "000000010.5", ""},
+        {"-0000001000", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(claim_total_charge(c.covered, c.non_covered), c.total) << c.covered << " + " << c.non_covered;

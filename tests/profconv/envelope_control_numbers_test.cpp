@@ -60,10 +60,11 @@ TEST(GroupControlNumber, ReferenceFollowedByItsSequence) {
 }
 
 TEST(GroupControlNumber, WithoutUsableReferenceThePlainSequenceIsUsed) {
-    EXPECT_EQ(group_numbers({"", ""}), (std::vector<std::string>{"0", "0"}));
-    EXPECT_EQ(group_numbers({"0", "000000"}), (std::vector<std::string>{"0", "0"}));
-    // Negative and non-numeric values take the plain sequence, which they do not change.
-    EXPECT_EQ(group_numbers({"12", "-12", "ABC", "12"}), (std::vector<std::string>{"12001", "1", "1", "12002"}));
+    // Blank, zero, negative and non-numeric references count the plain sequence on, so no
+    // two groups of an interchange share a number.
+    EXPECT_EQ(group_numbers({"", ""}), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(group_numbers({"0", "000000"}), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(group_numbers({"12", "-12", "ABC", "12"}), (std::vector<std::string>{"12001", "2", "3", "12004"}));
 }
 
 TEST(GroupControlNumber, StaysWithinNineDigits) {

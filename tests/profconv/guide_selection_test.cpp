@@ -88,9 +88,17 @@ TEST(GuideSelection, VersionsMarkersAndAddendaMatchTheGolden) {
     // 106 characters with the segment terminator.
     for (const std::string& segment : isa) EXPECT_EQ(segment.size() + 1, 106u) << segment;
 
-    // Without AA0 field 38, GS06 and GE02 are the unchanged plain sequence.
-    for (const std::string& segment : gs) EXPECT_EQ(element_of(segment, 6), "0");
-    for (const std::string& segment : segments_with_id(lines, "GE")) EXPECT_EQ(element_of(segment, 2), "0");
+    // Without AA0 field 38, GS06 counts the plain group sequence (1, 2, ...) and GE02
+    // repeats it; BHT03 takes the transaction set control number.
+    std::vector<std::string> ge = segments_with_id(lines, "GE");
+    std::vector<std::string> bht = segments_with_id(lines, "BHT");
+    ASSERT_EQ(ge.size(), gs.size());
+    ASSERT_EQ(bht.size(), gs.size());
+    for (size_t i = 0; i < gs.size(); ++i) {
+        EXPECT_EQ(element_of(gs[i], 6), std::to_string(i + 1));
+        EXPECT_EQ(element_of(ge[i], 2), std::to_string(i + 1));
+        EXPECT_EQ(element_of(bht[i], 3), "00000000" + std::to_string(i + 1));
+    }
 }
 
 }  // namespace

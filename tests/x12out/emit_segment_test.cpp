@@ -68,6 +68,10 @@ TEST(EmitSegment, StripsTrailingSeparatorsAndSuppressesShortSegments) {
         {"REF*G3*A*", 7, "REF*G3*A~"},  // 8 characters: longer than 7
         {"REF*G3*", 6, ""},             // exactly the minimum is not enough
         {"***", 0, ""},                 // nothing left at all
+        // A segment ID without any element is no segment.
+        {"SBR***", 0, ""},
+        {"SV3*", 0, ""},
+        {"PAT", 0, ""},
         {"", 0, ""},
     };
     for (const EmitCase& c : cases) {

@@ -52,9 +52,23 @@ TEST(Guide, AddendaModesOnlyUnder5010) {
     }
 }
 
-TEST(Guide, AddendaCodeKeepsThreeCharacters) {
-    EXPECT_EQ(Guide(ClaimFamily::kDental, X12Release::k5010, "", "A1XYZ").addenda_code(), "A1X");
+TEST(Guide, AddendaCodeKeepsTwoCharacters) {
+    EXPECT_EQ(Guide(ClaimFamily::kDental, X12Release::k5010, "", "A1XYZ").addenda_code(), "A1");
     EXPECT_TRUE(Guide(ClaimFamily::kDental, X12Release::k5010, "", "").is_dental());
+}
+
+// GS08 and ST03 are one text: the identifier and the addenda code, twelve characters at most.
+TEST(Guide, VersionCodeJoinsIdentifierAndAddenda) {
+    EXPECT_EQ(Guide(ClaimFamily::kProfessional, X12Release::k5010, "", "A1").version_code().view(), "005010X222A1");
+    EXPECT_EQ(Guide(ClaimFamily::kInstitutional, X12Release::k5010, "D", "").version_code().view(), "005010X223");
+    EXPECT_EQ(Guide(ClaimFamily::kDental, X12Release::k4010, "", "A2").version_code().view(), "004010X097A2");
+}
+
+TEST(Guide, VersionTextReadsTheRepetitionSeparatorAsABlank) {
+    EXPECT_EQ(x12out::version_text("005010^A1", '^').view(), "005010 A1");
+    EXPECT_EQ(x12out::version_text("005010 A1", '^').view(), "005010 A1");
+    EXPECT_EQ(x12out::version_text("005010^", '^').view(), "005010");
+    EXPECT_EQ(x12out::version_text("004010D", '^').view(), "004010D");
 }
 
 TEST(Guide, FromTheVersionText) {
@@ -67,7 +81,10 @@ TEST(Guide, FromTheVersionText) {
     const Case cases[] = {
         {"005010", false, "", ""},       {"005010A1", false, "", "A1"}, {"005010DA1", false, "D", "A1"},
         {"005010D", false, "D", ""},     {"004010", true, "", ""},      {"004010DA1", true, "D", "A1"},
-        {"00501", true, "", ""},         {"", true, "", ""},            {"005010A1XYZ", false, "", "A1X"},
+        {"00501", true, "", ""},         {"", true, "", ""},            {"005010A1XYZ", false, "", "A1"},
+        // Only letters and digits make an addenda code; it ends at anything else.
+        {"005010A^1", false, "", "A"},   {"005010-A1", false, "", ""},  {"005010D*", false, "D", ""},
+        {"005010 A1", false, "", ""},
     };
     for (const Case& c : cases) {
         Guide guide = x12out::guide_for_version(ClaimFamily::kInstitutional, c.version);

@@ -157,7 +157,7 @@ LAYOUT = {
         F(53, 15, "X", "interchange sender ID: ISA06", name="interchange_sender_id"),
         F(54, 1, "X", "acknowledgment requested: ISA14 (1 when it begins with 1, else 0)",
           name="acknowledgment_requested"),
-        F(55, 9, "N", "interchange control number: ISA13/IEA02 when exactly nine characters, otherwise generated",
+        F(55, 9, "N", "interchange control number: ISA13/IEA02 when nine digits, otherwise generated",
           name="interchange_control_number"),
         RAW(245, 3, "EMC version: names the record specification emcsp<version>.dat (read by position)"),
         AT(248),

@@ -217,7 +217,7 @@ LAYOUT = {
         F(44, 10, "X", "security information: ISA04 (ISA03 01 when present)", name="security_information"),
         F(45, 15, "X", "interchange sender ID: ISA06", name="interchange_sender_id"),
         F(46, 1, "X", "1: acknowledgment requested: ISA14", name="acknowledgment_requested"),
-        F(47, 9, "X", "interchange control number: ISA13 when nine characters", name="interchange_control_number"),
+        F(47, 9, "X", "interchange control number: ISA13 when nine digits, otherwise generated", name="interchange_control_number"),
         RAW(375, 8, "delimiter overrides: element, repetition, component separator, segment terminator"),
         AT(383),
         F(48, 60, "X", "submitter name: 1000A NM103", name="submitter_name"),
