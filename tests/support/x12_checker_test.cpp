@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -242,6 +243,15 @@ TEST(X12CheckerDelimiters, ReadsEachInterchangeWithItsOwnIsa) {
         all_lines.push_back(line);
     }
     EXPECT_EQ(segments_to_lines(mixed), join(all_lines, "\n"));
+
+    // LF ends the segments of the first interchange only; in the second it is an error.
+    std::string lf_first = with_delimiters(good_5010_lines(), '*', ':', '\n');
+    EXPECT_EQ(check_x12(lf_first + join(interchange_4010("000000124"))), std::vector<std::string>{});
+    std::string stray = join(interchange_4010("000000124"));
+    stray.insert(stray.find("GS*"), "\n");
+    std::vector<std::string> problems = check_x12(lf_first + stray);
+    std::string expected = "LF at byte offset " + std::to_string(lf_first.size() + 106) + " (1 in all) is not a delimiter";
+    EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end()) << problems_text(problems);
 
     // Faults of the second interchange are found at their own positions.
     Lines broken = interchange_4010("000000124");
