@@ -250,7 +250,8 @@ TEST(X12CheckerDelimiters, ReadsEachInterchangeWithItsOwnIsa) {
     std::string stray = join(interchange_4010("000000124"));
     stray.insert(stray.find("GS*"), "\n");
     std::vector<std::string> problems = check_x12(lf_first + stray);
-    std::string expected = "LF at byte offset " + std::to_string(lf_first.size() + 106) + " (1 in all) is not a delimiter";
+    std::string expected =
+        "LF at byte offset " + std::to_string(lf_first.size() + 106) + " (1 in all) is not a delimiter";
     EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end()) << problems_text(problems);
 
     // Faults of the second interchange are found at their own positions.
