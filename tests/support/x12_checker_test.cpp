@@ -109,6 +109,14 @@ TEST(X12CheckerWellFormed, AcceptsGoodInterchanges) {
     }
 }
 
+// A test name from a case's readable name: other characters than letters and digits become "_".
+template <class Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 // Each case breaks the good interchange in one way and names the problem expected.
 struct FaultCase {
     const char* name;
@@ -144,20 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"SE01", [](Lines& l) { l[kSe1] = "SE*11*0001"; },
                   "segment 14 (SE): SE01 is 11 but the transaction set has 12", 1},
-        FaultCase{"SE02", [](Lines& l) { l[kSe1] = "SE*12*0009"; },
-                  "SE02 \"0009\" does not match ST02 \"0001\"", 1},
-        FaultCase{"SE01 not a number", [](Lines& l) { l[kSe1] = "SE*X2*0001"; },
-                  "SE01 \"X2\" is not a count", 1},
-        FaultCase{"GE01", [](Lines& l) { l[kGe] = "GE*1*77"; },
-                  "GE01 is 1 but the group has 2 transaction sets", 1},
-        FaultCase{"GE02", [](Lines& l) { l[kGe] = "GE*2*78"; },
-                  "GE02 \"78\" does not match GS06 \"77\"", 1},
+        FaultCase{"SE02", [](Lines& l) { l[kSe1] = "SE*12*0009"; }, "SE02 \"0009\" does not match ST02 \"0001\"", 1},
+        FaultCase{"SE01 not a number", [](Lines& l) { l[kSe1] = "SE*X2*0001"; }, "SE01 \"X2\" is not a count", 1},
+        FaultCase{"GE01", [](Lines& l) { l[kGe] = "GE*1*77"; }, "GE01 is 1 but the group has 2 transaction sets", 1},
+        FaultCase{"GE02", [](Lines& l) { l[kGe] = "GE*2*78"; }, "GE02 \"78\" does not match GS06 \"77\"", 1},
         FaultCase{"IEA01", [](Lines& l) { l[kIea] = "IEA*2*000000123"; },
                   "IEA01 is 2 but the interchange has 1 functional groups", 1},
         FaultCase{"IEA02", [](Lines& l) { l[kIea] = "IEA*1*000000124"; },
                   "IEA02 \"000000124\" does not match ISA13 \"000000123\"", 1},
-        FaultCase{"ISA of 105 characters",
-                  [](Lines& l) { l[kIsa].erase(kIsa06End - 1, 1); },
+        FaultCase{"ISA of 105 characters", [](Lines& l) { l[kIsa].erase(kIsa06End - 1, 1); },
                   "ISA is 105 characters including its terminator, not 106", 2},
         FaultCase{"ISA element of the wrong width but 106 in all",
                   [](Lines& l) {
@@ -185,13 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "(REF): stands outside a transaction set", 1},
         FaultCase{"SE missing", [](Lines& l) { l.erase(l.begin() + kSe1); },
                   "(ST): must stand inside a functional group, outside any set", 1},
-        FaultCase{"IEA missing", [](Lines& l) { l.pop_back(); },
-                  "the data ends inside an interchange", 1}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) {
-        std::string name;
-        for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+        FaultCase{"IEA missing", [](Lines& l) { l.pop_back(); }, "the data ends inside an interchange", 1}),
+    case_name<FaultCase>);
 
 TEST(X12CheckerBytes, ReportsLineBreaksAndUnterminatedData) {
     std::string text = problems_text(check_x12(join(good_5010_lines(), "~\r\n")));
@@ -377,11 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"segment of blank elements", kHi, "SV3*  *", "segment 11 (SV3): has no data element", 2},
         TypeCase{"element of blanks", kHi, "NM1*85*2*   *****XX*1234567893",
                  "segment 11 (NM1): NM103 \"   \" is only blanks", 1}),
-    [](const ::testing::TestParamInfo<TypeCase>& info) {
-        std::string name;
-        for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    case_name<TypeCase>);
 
 TEST(X12CheckerIsaTypes, ChecksTheIsaDateTimeAndControlNumber) {
     struct Case {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "tests/support/x12_delimiters.h"
+
 namespace x12check {
 
 namespace {
@@ -163,26 +165,12 @@ const char* type_problem(Type type, std::string_view value) {
     return "";
 }
 
-std::vector<std::string_view> split_components(std::string_view element, char component) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (;;) {
-        size_t next = element.find(component, start);
-        if (next == std::string_view::npos) {
-            pieces.push_back(element.substr(start));
-            return pieces;
-        }
-        pieces.push_back(element.substr(start, next - start));
-        start = next + 1;
-    }
-}
-
 // HI composites (C022): component 3 names the date format of component 4; components 5
 // (amount) and 6 (quantity) are decimals.
 void check_health_care_codes(const std::vector<std::string_view>& elements, char component,
                              std::vector<std::string>& problems) {
     for (size_t n = 1; n < elements.size(); ++n) {
-        std::vector<std::string_view> parts = split_components(elements[n], component);
+        std::vector<std::string_view> parts = split_elements(elements[n], component);
         auto part = [&](size_t k) { return k <= parts.size() ? parts[k - 1] : std::string_view(); };
         std::string name = element_name("HI", n) + "-";
         if (!part(4).empty()) {
