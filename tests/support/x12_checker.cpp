@@ -1,11 +1,12 @@
 // The well-formedness check of an X12 interchange: segment syntax, the envelope nesting
-// ISA > GS > ST..SE > GE > IEA, the counts and control numbers of the trailers, and the
-// HL numbering and parent links of each transaction set.
+// ISA > GS > ST..SE > GE > IEA, the counts and control numbers of the trailers, the HL
+// numbering and parent links of each transaction set, and the types of the elements.
 #include "tests/support/x12_checker.h"
 
 #include <optional>
 
 #include "tests/support/x12_delimiters.h"
+#include "tests/support/x12_element_types.h"
 
 namespace x12check {
 
@@ -116,20 +117,35 @@ private:
         level_ = Level::kInterchange;
         isa13_ = std::string(segment.element(13));
         groups_ = 0;
+        group_controls_.clear();
     }
 
     void open_group(const Segment& segment) {
         expect_level(segment, Level::kInterchange, "inside an interchange, outside any group");
         level_ = Level::kGroup;
         gs06_ = std::string(segment.element(6));
+        gs08_ = std::string(segment.element(8));
         sets_ = 0;
         ++groups_;
+        for (const std::string& earlier : group_controls_) {
+            if (earlier == gs06_) {
+                report(segment, "GS06 " + in_quotes(gs06_) +
+                                    " repeats the control number of an earlier group of this interchange");
+                break;
+            }
+        }
+        group_controls_.push_back(gs06_);
     }
 
     void open_set(const Segment& segment) {
         expect_level(segment, Level::kGroup, "inside a functional group, outside any set");
         level_ = Level::kSet;
         st02_ = std::string(segment.element(2));
+        // ST03 (5010) names the implementation guide, which GS08 names for the group.
+        std::string_view st03 = segment.element(3);
+        if (!st03.empty() && st03 != gs08_) {
+            report(segment, "ST03 " + in_quotes(st03) + " differs from GS08 " + in_quotes(gs08_));
+        }
         set_segments_ = 1;
         hl_numbers_.clear();
         last_hl_ = 0;
@@ -198,18 +214,23 @@ private:
     const Delimiters& delimiters_;
     std::vector<std::string>& problems_;
     Level level_ = Level::kOutside;
-    std::string isa13_, gs06_, st02_;
+    std::string isa13_, gs06_, gs08_, st02_;
     long groups_ = 0, sets_ = 0, set_segments_ = 0, last_hl_ = 0;
     std::vector<std::string> hl_numbers_;
+    std::vector<std::string> group_controls_;  // GS06 of the groups of the interchange
 };
 
-void check_delimiters_distinct(const Delimiters& d, std::vector<std::string>& problems) {
+std::string where(const Segment& segment) {
+    return "segment " + std::to_string(segment.number) + " (" + std::string(segment.id()) + "): ";
+}
+
+void check_delimiters_distinct(const Segment& isa, const Delimiters& d, std::vector<std::string>& problems) {
     std::vector<char> all{d.element, d.component, d.terminator};
     if (d.has_repetition) all.push_back(d.repetition);
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
             if (all[i] == all[j]) {
-                problems.push_back("the ISA declares the same character " + in_quotes({&all[i], 1}) +
+                problems.push_back(where(isa) + "declares the same character " + in_quotes({&all[i], 1}) +
                                    " for two delimiters");
                 return;
             }
@@ -217,45 +238,85 @@ void check_delimiters_distinct(const Delimiters& d, std::vector<std::string>& pr
     }
 }
 
-// A CR or LF in the data is an error unless the ISA made it a delimiter.
-void check_line_breaks(std::string_view bytes, const Delimiters& d,
-                       std::vector<std::string>& problems) {
-    for (char c : {'\r', '\n'}) {
-        if (c == d.element || c == d.component || c == d.terminator ||
-            (d.has_repetition && c == d.repetition)) {
-            continue;
+// A CR or LF in an interchange is an error unless its ISA made it a delimiter. Counted over
+// the bytes of one interchange and reported when the next ISA or the end of data comes.
+class LineBreakTally {
+public:
+    void start(const Delimiters& delimiters) { delimiters_ = delimiters; }
+
+    void add(std::string_view bytes, size_t offset) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            for (int kind = 0; kind < 2; ++kind) {
+                if (bytes[i] != kBreaks[kind] || is_delimiter(kBreaks[kind])) continue;
+                if (counts_[kind]++ == 0) first_[kind] = offset + i;
+            }
         }
-        size_t first = bytes.find(c);
-        if (first == std::string_view::npos) continue;
-        size_t count = 0;
-        for (char b : bytes) count += b == c;
-        problems.push_back(std::string(c == '\r' ? "CR" : "LF") + " at byte offset " +
-                           std::to_string(first) + " (" + std::to_string(count) +
-                           " in all) is not a delimiter");
     }
-}
+
+    void report(std::vector<std::string>& problems) {
+        for (int kind = 0; kind < 2; ++kind) {
+            if (counts_[kind] == 0) continue;
+            problems.push_back(std::string(kind == 0 ? "CR" : "LF") + " at byte offset " +
+                               std::to_string(first_[kind]) + " (" + std::to_string(counts_[kind]) +
+                               " in all) is not a delimiter");
+            counts_[kind] = 0;
+        }
+    }
+
+private:
+    static constexpr char kBreaks[2] = {'\r', '\n'};
+
+    bool is_delimiter(char c) const {
+        const Delimiters& d = delimiters_;
+        return c == d.element || c == d.component || c == d.terminator || (d.has_repetition && c == d.repetition);
+    }
+
+    Delimiters delimiters_;
+    size_t counts_[2] = {0, 0};
+    size_t first_[2] = {0, 0};
+};
 
 // Syntax of one segment apart from the envelope: ID, trailing separator, repetition
-// separator under 5010.
-void check_segment_syntax(const Segment& segment, const Delimiters& d,
-                          std::vector<std::string>& problems) {
-    std::string where = "segment " + std::to_string(segment.number) + " (" +
-                        std::string(segment.id()) + "): ";
+// separator under 5010, at least one data element and none of blanks only, and the
+// types of the typed elements.
+void check_segment_syntax(const Segment& segment, const Delimiters& d, std::vector<std::string>& problems) {
+    std::string prefix = where(segment);
     if (!is_valid_segment_id(segment.id())) {
-        problems.push_back(where + "segment ID is not 2-3 upper-case letters or digits");
+        problems.push_back(prefix + "segment ID is not 2-3 upper-case letters or digits");
     }
     if (segment.text.back() == d.element) {
-        problems.push_back(where + "ends with an element separator");
+        problems.push_back(prefix + "ends with an element separator");
     }
-    if (d.has_repetition && segment.id() != "ISA") {
+    std::vector<std::string> type_problems;
+    check_element_types(segment.elements, d.component, type_problems);
+    for (const std::string& problem : type_problems) problems.push_back(prefix + problem);
+    if (segment.id() == "ISA") return;  // fixed widths, blank-padded, checked apart
+    if (d.has_repetition) {
         for (size_t n = 1; n < segment.elements.size(); ++n) {
             if (segment.elements[n].find(d.repetition) != std::string_view::npos) {
-                problems.push_back(where + "element " + std::to_string(n) +
-                                   " holds the repetition separator " +
+                problems.push_back(prefix + "element " + std::to_string(n) + " holds the repetition separator " +
                                    in_quotes({&d.repetition, 1}));
             }
         }
     }
+    bool has_data = false;
+    for (size_t n = 1; n < segment.elements.size(); ++n) has_data = has_data || !is_blank(segment.elements[n]);
+    if (!has_data) {
+        problems.push_back(prefix + "has no data element");
+        return;
+    }
+    for (size_t n = 1; n < segment.elements.size(); ++n) {
+        std::string_view value = segment.elements[n];
+        if (!value.empty() && is_blank(value)) {
+            problems.push_back(prefix + element_name(segment.id(), n) + " " + in_quotes(value) + " is only blanks");
+        }
+    }
+}
+
+// The delimiters of the ISA that starts at bytes, when a segment there is an ISA.
+std::optional<Delimiters> isa_at(std::string_view bytes) {
+    if (bytes.substr(0, 3) != "ISA") return std::nullopt;
+    return read_isa_delimiters(bytes);
 }
 
 }  // namespace
@@ -263,24 +324,32 @@ void check_segment_syntax(const Segment& segment, const Delimiters& d,
 std::vector<std::string> check_x12(std::string_view bytes) {
     std::vector<std::string> problems;
     if (bytes.empty()) return problems;
-    std::optional<Delimiters> delimiters = read_isa_delimiters(bytes);
-    if (!delimiters) {
+    std::optional<Delimiters> first = read_isa_delimiters(bytes);
+    if (!first) {
         problems.push_back("the data does not start with an ISA segment of 16 elements");
         return problems;
     }
-    check_delimiters_distinct(*delimiters, problems);
-    check_line_breaks(bytes, *delimiters, problems);
-
-    EnvelopeChecker envelope(*delimiters, problems);
+    // Each interchange is read with the delimiters of its own ISA.
+    Delimiters delimiters = *first;
+    LineBreakTally line_breaks;
+    line_breaks.start(delimiters);
+    EnvelopeChecker envelope(delimiters, problems);
     size_t start = 0;
     size_t number = 0;
     while (start < bytes.size()) {
-        size_t end = bytes.find(delimiters->terminator, start);
+        std::optional<Delimiters> next = isa_at(bytes.substr(start));
+        if (next) {
+            line_breaks.report(problems);
+            delimiters = *next;
+            line_breaks.start(delimiters);
+        }
+        size_t end = bytes.find(delimiters.terminator, start);
         if (end == std::string_view::npos) {
-            problems.push_back(std::to_string(bytes.size() - start) +
-                               " characters after the last segment terminator");
+            line_breaks.add(bytes.substr(start), start);
+            problems.push_back(std::to_string(bytes.size() - start) + " characters after the last segment terminator");
             break;
         }
+        line_breaks.add(bytes.substr(start, end + 1 - start), start);
         Segment segment;
         segment.number = ++number;
         segment.text = bytes.substr(start, end - start);
@@ -290,10 +359,12 @@ std::vector<std::string> check_x12(std::string_view bytes) {
                                " is empty (two segment terminators in a row)");
             continue;
         }
-        segment.elements = split_elements(segment.text, delimiters->element);
-        check_segment_syntax(segment, *delimiters, problems);
+        segment.elements = split_elements(segment.text, delimiters.element);
+        if (next) check_delimiters_distinct(segment, delimiters, problems);
+        check_segment_syntax(segment, delimiters, problems);
         envelope.check(segment);
     }
+    line_breaks.report(problems);
     envelope.finish();
     return problems;
 }

@@ -14,13 +14,14 @@ namespace x12check {
 
 // Every problem found in the bytes, one readable sentence each naming the segment
 // position (1-based) and ID; empty when the interchange is well formed. An empty input
-// is well formed (a run with no claim writes nothing). Delimiters come from the first
-// ISA: element separator byte 3, component separator ISA16, segment terminator the byte
-// after ISA16; under ISA12 "00501" ISA11 is the repetition separator.
+// is well formed (a run with no claim writes nothing). Each interchange is read with the
+// delimiters of its own ISA: element separator byte 3, component separator ISA16, segment
+// terminator the byte after ISA16; under ISA12 "00501" ISA11 is the repetition separator.
+// Amounts, quantities, counts, dates and times are checked against their X12 types.
 std::vector<std::string> check_x12(std::string_view bytes);
 
-// One segment per line: each segment (split on the terminator from the ISA) followed by
-// "\n". Bytes after the last terminator are kept as a last line without "\n". Empty
+// One segment per line: each segment (split on the terminator its interchange's ISA
+// declares) followed by "\n". Bytes after the last terminator are kept as a last line without "\n". Empty
 // input gives "". Throws std::invalid_argument when non-empty input has no ISA.
 std::string segments_to_lines(std::string_view bytes);
 

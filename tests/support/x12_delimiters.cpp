@@ -74,16 +74,6 @@ std::vector<std::string> isa_problems(std::string_view segment, const Delimiters
                                std::to_string(width));
         }
     }
-    if (pieces.size() == kIsaElements + 1) {
-        if (pieces[16] != std::string_view(&delimiters.component, 1)) {
-            problems.push_back("ISA16 differs from the component separator of the first ISA");
-        }
-        // A 4010 interchange after a 5010 one carries "U" in ISA11, not a separator.
-        if (delimiters.has_repetition && pieces[12] == kVersion5010 &&
-            pieces[11] != std::string_view(&delimiters.repetition, 1)) {
-            problems.push_back("ISA11 differs from the repetition separator of the first ISA");
-        }
-    }
     return problems;
 }
 

@@ -26,7 +26,7 @@ std::optional<Delimiters> read_isa_delimiters(std::string_view bytes);
 std::vector<std::string_view> split_elements(std::string_view segment, char element_separator);
 
 // Problems of one ISA segment text (without its terminator): 16 elements of the fixed
-// widths, 106 characters with the terminator, and the same delimiters as declared.
+// widths and 106 characters with the terminator.
 std::vector<std::string> isa_problems(std::string_view segment, const Delimiters& delimiters);
 
 }  // namespace x12check

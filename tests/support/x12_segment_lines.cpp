@@ -1,4 +1,5 @@
 // Golden-file helpers: an interchange shown one segment per line, and joined back.
+#include <optional>
 #include <stdexcept>
 
 #include "tests/support/x12_checker.h"
@@ -29,8 +30,25 @@ std::string segments_to_lines(std::string_view bytes) {
     if (bytes.empty()) return std::string();
     std::optional<Delimiters> delimiters = read_isa_delimiters(bytes);
     if (!delimiters) throw std::invalid_argument("segments_to_lines: the data has no ISA segment");
-    if (delimiters->terminator == '\n') return std::string(bytes);  // already one per line
-    return replace_piece_ends(bytes, delimiters->terminator, "\n");
+    // Each interchange ends its segments with the terminator its own ISA declares.
+    std::string lines;
+    lines.reserve(bytes.size() + bytes.size() / 8);
+    size_t start = 0;
+    while (start < bytes.size()) {
+        std::string_view rest = bytes.substr(start);
+        if (rest.substr(0, 3) == "ISA") {
+            if (std::optional<Delimiters> next = read_isa_delimiters(rest)) delimiters = next;
+        }
+        size_t end = rest.find(delimiters->terminator);
+        if (end == std::string_view::npos) {
+            lines.append(rest);
+            break;
+        }
+        lines.append(rest.substr(0, end));
+        lines.push_back('\n');
+        start += end + 1;
+    }
+    return lines;
 }
 
 size_t count_lines(std::string_view lines) {
