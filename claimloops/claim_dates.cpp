@@ -6,10 +6,10 @@
 
 #include "emc/field_value.h"
 #include "professional/record_search.h"
+#include "segments/code_lists.h"
 #include "segments/date_segments.h"
 #include "segments/field_tests.h"
 #include "x12out/date_values.h"
-#include "segments/code_lists.h"
 
 namespace claimloops {
 

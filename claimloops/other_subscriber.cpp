@@ -5,12 +5,12 @@
 #include "claimloops/other_payers.h"
 #include "claimloops/reference_writers.h"
 #include "emc/field_value.h"
-#include "segments/payer_responsibility.h"
 #include "segments/adjustment_segments.h"
 #include "segments/code_lists.h"
 #include "segments/demographic_segment.h"
 #include "segments/field_tests.h"
 #include "segments/other_payer_segments.h"
+#include "segments/payer_responsibility.h"
 
 namespace claimloops {
 

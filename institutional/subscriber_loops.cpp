@@ -11,6 +11,7 @@
 #include "segments/name_elements.h"
 #include "segments/payer_responsibility.h"
 #include "segments/reference_segments.h"
+#include "x12out/date_values.h"
 
 namespace institutional {
 
@@ -121,8 +122,9 @@ void DMG_2010BA(x12out::Output& x12, ClaimState& claim) {
     const bool self = patient_is_subscriber(claim);
     emc::FieldValue birth_date, gender;
     claim.field(r30::subscriber_birth_date, birth_date);
-    if (self && segments::is_blank_or_zero_date(birth_date.view())) claim.field(r20::patient_birth_date, birth_date);
-    if (segments::is_blank_or_zero_date(birth_date.view())) return;
+    // A subscriber date that is no date (blank, zeros, an impossible day) is none: the
+    // patient's own then serves when the patient is the subscriber.
+    if (self && !x12out::is_calendar_date(birth_date.view())) claim.field(r20::patient_birth_date, birth_date);
 
     auto known = [](const emc::FieldValue& code, std::string_view codes) {
         return code.size() == 1 && codes.find(code.at(0)) != std::string_view::npos;
