@@ -11,9 +11,9 @@ namespace fields = ub92::fields;
 
 namespace {
 
-// A date element: empty when the date's first eight characters are zeros.
+// A date element: empty unless the value is a calendar date (zeros and blanks are none).
 std::string_view date_element(const emc::FieldValue& date) {
-    return date.view().substr(0, 8) == "00000000" ? std::string_view() : date.view();
+    return x12out::is_calendar_date(date.view()) ? date.view() : std::string_view();
 }
 
 // Two elements: "RD8" and the period from-through when both are calendar dates in order,

@@ -80,7 +80,7 @@ void write_line_references(x12out::Output& x12, professional::ClaimState& claim)
     // Payer-assigned provider identifiers: at most two of both kinds, each only when the
     // claim did not carry the same one, unless the line's repeat flag asks for it.
     auto not_at_claim_level = [&](std::string_view qualifier, emc::FieldRef repeat_flag) {
-        return [&x12, &claim, qualifier, repeat_flag](const SecondaryIdTable::Row& row) {
+        return [&claim, qualifier, repeat_flag](const SecondaryIdTable::Row& row) {
             return claim.claim_secondary_ids.find(qualifier, row.identifier.view()) < 0 ||
                    professional::flag_is_yes(claim, repeat_flag);
         };
