@@ -1,5 +1,5 @@
-// The DTP segment: written when the date fills its format, left out (and the date emptied)
-// when it is one of the format's empty patterns, left out when it is too short.
+// The DTP segment: written when the date is one of its format, left out (and the date
+// emptied) when it is one of the format's empty patterns or no date of the format.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,13 +25,17 @@ TEST(DTP, WrittenOnlyWhenTheDateFillsItsFormat) {
         {"D8", "20240301", "DTP*472*D8*20240301~", "20240301"},
         {"D8", "00000000", "", ""},
         {"D8", "00000000X", "", ""},  // begins with the empty pattern
-        {"D8", "2024030", "", "2024030"},
+        {"D8", "2024030", "", ""},  // too short: no date of its format
+        {"D8", "20240230", "", ""},  // no such day
+        {"D8", "20240229", "DTP*472*D8*20240229~", "20240229"},
         {"D8", "", "", ""},
         {"RD8", "20240301-20240305", "DTP*472*RD8*20240301-20240305~", "20240301-20240305"},
         {"RD8", "00000000-00000000", "", ""},
-        {"RD8", "20240301-202403", "", "20240301-202403"},
+        {"RD8", "20240301-202403", "", ""},
+        {"RD8", "20240305-20240301", "", ""},  // a range running backwards
         {"TM", "  00", "", ""},
         {"TM", "1430", "DTP*472*TM*1430~", "1430"},
+        {"TM", "2575", "", ""},
         {"DT", "000000000001", "", ""},
         {"DT", "202403011430", "DTP*472*DT*202403011430~", "202403011430"},
     };
