@@ -3,9 +3,16 @@
 // claim_conditions.h.
 #pragma once
 
+#include <string_view>
+
+#include "emc/field_value.h"
 #include "professional/claim_state.h"
 
 namespace claimloops {
+
+// The patient control number CLM01 carries: CA0 field 41, or CA0 field 3 when that is
+// blank, at most 38 characters. Read into value; the text returned lies in it.
+std::string_view patient_control_number(professional::ClaimState& claim, emc::FieldValue& value);
 
 // CLM. Clears provider identity records 2 to 8, keeps the claim place of service and the
 // special program flag in claim.claim_level, leaves the FA0 cursor on the first line.

@@ -70,6 +70,12 @@ std::string_view special_program_codes(const x12out::Guide& mode) {
     return mode.is_4010() ? "|01|02|03|05|07|08|09|" : "|02|03|05|09|";
 }
 
+std::string_view patient_control_number(professional::ClaimState& claim, emc::FieldValue& value) {
+    claim.field(emc::fields::ca0::patient_control_number, value);
+    if (segments::is_blank(value.view())) claim.field(emc::fields::ca0::patient_control_number_second_choice, value);
+    return value.slice(0, 38);
+}
+
 void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::Output::trace_label("CLM_2300");
     for (size_t record = 2; record < claim.provider_identities.size(); ++record)
@@ -79,9 +85,7 @@ void CLM_2300(x12out::Output& x12, professional::ClaimState& claim) {
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CLM");
 
-    claim.field(emc::fields::ca0::patient_control_number, value);
-    if (segments::is_blank(value.view())) claim.field(emc::fields::ca0::patient_control_number_second_choice, value);
-    seg.element(value.view(), 38);
+    seg.element(patient_control_number(claim, value));
 
     claim.field(emc::fields::xa0::total_charge, value);
     if (segments::is_blank(value.view())) claim.field(emc::fields::xa0::total_charge_second_choice, value);

@@ -19,6 +19,18 @@ constexpr std::initializer_list<std::pair<size_t, size_t>> kBa0ProviderColumns =
     {3, 15}, {46, 22}, {74, 156}, {380, 11}, {444, 95}, {554, 44}};
 constexpr std::initializer_list<std::pair<size_t, size_t>> kBa1ProviderColumns = {
     {34, 202}, {320, 189}};
+
+RecordRole role_of(int type) {
+    if (type <= BA2) return RecordRole::kFileOrBatchHeader;
+    if (type == CA0) return RecordRole::kClaimHeader;
+    if (type == DA0) return RecordRole::kPayer;
+    if (is_da0_child(type)) return RecordRole::kPayerChild;
+    if (type == FA0) return RecordRole::kServiceLine;
+    if (is_fa0_child(type)) return RecordRole::kServiceLineChild;
+    if (type == XA0) return RecordRole::kClaimTrailer;
+    if (type == YA0 || type == ZA0) return RecordRole::kBatchOrFileTrailer;
+    return RecordRole::kClaimRecord;
+}
 }  // namespace
 
 ClaimTable::ClaimTable(const RecordSpec& spec) : spec_(spec) {
@@ -155,6 +167,7 @@ bool ClaimTable::load_next_claim(LineSource& input) {
         if (std::strcmp(current_id, "   ") == 0) throw FatalError(kExitBlankRecordId, message_blank_record_id());
         int type = find_record_type(std::string_view(current_id, id_length));
         if (type < 0) throw FatalError(kExitUnsupportedRecord, message_unsupported_record(current_id));
+        sequence_.accept(role_of(type), current_id, input.line_number());
 
         if (claim_started && type <= CA0) {
             input.unread();

@@ -14,6 +14,7 @@
 #include "emc/input_characters.h"
 #include "emc/line_source.h"
 #include "emc/occurrence_codes.h"
+#include "emc/record_sequence.h"
 #include "emc/record_spec.h"
 #include "emc/record_types.h"
 
@@ -36,6 +37,7 @@ public:
     void set_value_blanked_char(char c) { value_blanked_char_ = c; }
 
     // Loads the next claim from the input; false when the input holds no further claim.
+    // A record out of sequence (emc::RecordSequence) ends the run with exit code 12.
     bool load_next_claim(LineSource& input);
 
     bool billing_provider_changed() const { return billing_provider_changed_; }
@@ -108,6 +110,7 @@ private:
     int current_da0_ = 0;
     int current_fa0_ = 0;
     bool billing_provider_changed_ = false;
+    RecordSequence sequence_;
     std::vector<char> saved_ba0_;
     std::vector<char> saved_after_ba0_;
 

@@ -54,6 +54,24 @@ std::string message_record_too_long(const std::string& first_chars) {
 }
 
 std::string message_blank_record_id() { return "\n\n Blank Record ID on Input File\n Program Terminated"; }
+
+std::string message_record_out_of_sequence(const std::string& record_id, unsigned line_number) {
+    char text[200];
+    std::snprintf(text, sizeof text, "\n\n EMC Record Out of Sequence: %s on Input Line %u\n Program Terminated",
+                  record_id.c_str(), line_number);
+    return text;
+}
+
+std::string message_claim_without_service_lines(const std::string& patient_control_number) {
+    return printed("\n\n Claim Without Service Lines: Patient Control Number %s\n Program Terminated",
+                   patient_control_number.c_str());
+}
+
+std::string message_claim_without_payer(const std::string& patient_control_number) {
+    return printed("\n\n Claim Without Payer Record: Patient Control Number %s\n Program Terminated",
+                   patient_control_number.c_str());
+}
+
 std::string message_allocation_error() { return "\n\n EMC Table Allocation Error\n Program Terminated\n\n"; }
 
 }  // namespace emc

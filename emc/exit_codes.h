@@ -13,6 +13,8 @@ enum ExitCode : int {
     kExitOutputFailed = 8,
     kExitSpecNotSupported = 10,
     kExitUnsupportedRecord = 12,
+    kExitRecordOutOfSequence = 12,
+    kExitClaimNotBillable = 12,
     kExitSpecCloseFailed = 14,
     kExitTableOverflow = 16,
     kExitRecordTooLong = 18,
@@ -34,6 +36,9 @@ std::string message_spec_read_failed();
 std::string message_table_overflow();
 std::string message_record_too_long(const std::string& first_chars);
 std::string message_blank_record_id();
+std::string message_record_out_of_sequence(const std::string& record_id, unsigned line_number);
+std::string message_claim_without_service_lines(const std::string& patient_control_number);
+std::string message_claim_without_payer(const std::string& patient_control_number);
 std::string message_allocation_error();
 
 }  // namespace emc

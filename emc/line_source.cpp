@@ -35,6 +35,7 @@ bool LineSource::fill() {
 bool LineSource::read_line(std::string_view& line) {
     if (pushed_back_) {
         pushed_back_ = false;
+        ++line_number_;
         line = last_line_;
         return true;
     }
@@ -57,6 +58,7 @@ bool LineSource::read_line(std::string_view& line) {
         std::memcpy(last_copy_.data(), start, length);
         begin_ += length;
         last_line_ = std::string_view(last_copy_.data(), length);
+        ++line_number_;
         line = last_line_;
         return true;
     }

@@ -22,7 +22,14 @@ public:
     bool read_line(std::string_view& line);
 
     // Makes the next read_line return the line just read once more.
-    void unread() { pushed_back_ = true; }
+    void unread() {
+        if (!pushed_back_ && line_number_ > 0) --line_number_;
+        pushed_back_ = true;
+    }
+
+    // The 1-based number in the input of the line last returned (0 before the first); a
+    // line handed back and read again keeps its number.
+    unsigned line_number() const { return line_number_; }
 
 private:
     bool fill();
@@ -34,6 +41,7 @@ private:
     size_t end_ = 0;     // one past the last valid byte
     bool eof_ = false;
     bool pushed_back_ = false;
+    unsigned line_number_ = 0;
     std::string_view last_line_;
     std::vector<char> last_copy_;  // the last line, kept stable across refills
 };

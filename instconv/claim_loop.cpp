@@ -3,10 +3,12 @@
 // billing provider are shared by the claims that can share them.
 #include "instconv/claim_loop.h"
 
+#include "emc/billable_claim.h"
 #include "instconv/guide_selection.h"
 #include "institutional/billing_provider_loops.h"
 #include "institutional/claim_information.h"
 #include "institutional/claim_providers.h"
+#include "institutional/line_records.h"
 #include "institutional/other_payers.h"
 #include "institutional/patient_loops.h"
 #include "institutional/service_lines.h"
@@ -79,9 +81,21 @@ void record_break_requests(institutional::ClaimState& claim) {
     x12out::request_trailer_breaks(requests, claim.breaks);
 }
 
+// A claim needs a service line record of a kind the line writers read and a payer record.
+void require_billable_claim(institutional::ClaimState& claim) {
+    bool has_service_line = false;
+    for (const institutional::LineRecordKind& kind : institutional::line_record_kinds()) {
+        if (claim.records.count(kind.number) > 0) has_service_line = true;
+    }
+    emc::FieldValue control_number;
+    emc::require_billable_claim(has_service_line, claim.records.count(30) > 0,
+                                institutional::patient_control_number(claim, control_number));
+}
+
 }  // namespace
 
 void convert_claim(x12out::Output& x12, institutional::ClaimState& claim, EnvelopeHeaders& headers) {
+    require_billable_claim(claim);
     claim.begin_claim();
     select_guide(x12, claim);
     batch_control(x12, claim);

@@ -29,14 +29,18 @@ void append_facility_composite(x12out::SegmentBuffer& seg, const emc::FieldValue
 
 }  // namespace
 
+std::string_view patient_control_number(ClaimState& claim, emc::FieldValue& value) {
+    claim.field(fields::r20::patient_control_number, value);
+    return value.slice(0, 38);
+}
+
 void CLM_2300(x12out::Output& x12, ClaimState& claim) {
     const bool is_4010 = x12.guide.is_4010();
     emc::FieldValue value, other;
     x12out::SegmentBuffer& seg = x12.segment;
     seg.begin("CLM");
 
-    claim.field(fields::r20::patient_control_number, value);
-    seg.element(value.view(), 38);
+    seg.element(patient_control_number(claim, value));
     claim.field(fields::r90::total_covered_charges, value);
     claim.field(fields::r90::total_non_covered_charges, other);
     seg.element(claim_total_charge(value.view(), other.view()));

@@ -25,6 +25,10 @@ inline std::string_view read_field(ClaimState& claim, ub92::FieldRef field, emc:
 // reasons for visit of the HI segments.
 char inpatient_indicator(ClaimState& claim);
 
+// The patient control number CLM01 carries: 20 field 3, at most 38 characters. Read into
+// value; the text returned lies in it.
+std::string_view patient_control_number(ClaimState& claim, emc::FieldValue& value);
+
 // CLM, then CL1 (claim_header_segments.cpp).
 void CLM_2300(x12out::Output& x12, ClaimState& claim);
 void CL1_2300(x12out::Output& x12, ClaimState& claim);

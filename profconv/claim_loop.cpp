@@ -15,6 +15,7 @@
 #include "claimloops/submitter_receiver.h"
 #include "claimloops/subscriber_hierarchy.h"
 #include "claimloops/subscriber_name.h"
+#include "emc/billable_claim.h"
 #include "emc/field_value.h"
 #include "lineloops/line_providers.h"
 #include "lineloops/service_line.h"
@@ -124,6 +125,9 @@ void record_break_requests(professional::ClaimState& claim) {
 }  // namespace
 
 void convert_claim(x12out::Output& x12, professional::ClaimState& claim, EnvelopeHeaders& headers) {
+    emc::FieldValue control_number;
+    emc::require_billable_claim(claim.records.count(emc::FA0) > 0, claim.records.count(emc::DA0) > 0,
+                                claimloops::patient_control_number(claim, control_number));
     select_guide(x12, claim);
     batch_control(x12, claim);
     x12out::open_envelopes(x12, headers);

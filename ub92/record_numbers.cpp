@@ -33,6 +33,34 @@ int record_number(int index) {
     return kNumbers[static_cast<size_t>(index - 1)];
 }
 
+emc::RecordRole record_role(int number) {
+    using emc::RecordRole;
+    switch (number) {
+    case 1:
+    case 2:
+    case 10:
+    case 11:
+        return RecordRole::kFileOrBatchHeader;
+    case 20:
+        return RecordRole::kClaimHeader;
+    case 30:
+        return RecordRole::kPayer;
+    case 90:
+        return RecordRole::kClaimTrailer;
+    case 91:
+        return RecordRole::kUnplaced;
+    case 95:
+    case 99:
+        return RecordRole::kBatchOrFileTrailer;
+    default:
+        break;
+    }
+    if (is_payer_child(number)) return RecordRole::kPayerChild;
+    if (is_service_line(number)) return RecordRole::kServiceLine;
+    if (is_line_child(number)) return RecordRole::kServiceLineChild;
+    return RecordRole::kClaimRecord;
+}
+
 int read_record_number(std::string_view line) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (line.size() < 2 || !digit(line[1])) return -1;

@@ -252,6 +252,7 @@ bool RecordStore::load_next_claim(emc::LineSource& input) {
 
         int number = read_record_number(text);
         if (record_index(number) < 0) continue;  // neither stored nor reported
+        sequence_.accept(record_role(number), text.substr(0, 2), input.line_number());
         previous_number = current_number;
         current_number = number;
 

@@ -13,6 +13,7 @@
 #include "emc/input_characters.h"
 #include "emc/line_source.h"
 #include "emc/occurrence_codes.h"
+#include "emc/record_sequence.h"
 #include "ub92/record_numbers.h"
 #include "ub92/record_spec.h"
 
@@ -31,7 +32,8 @@ public:
     RecordStore(const RecordSpec& spec, std::string_view delimiters);
 
     // Loads the next claim; false when the input holds no further claim. Lines whose
-    // record number is not supported (or is no number) are skipped.
+    // record number is not supported (or is no number) are skipped. A record out of
+    // sequence (emc::RecordSequence, roles by ub92::record_role) ends the run with exit 12.
     bool load_next_claim(emc::LineSource& input);
 
     // Raised by the first claim after a batch header whose billing provider columns differ
@@ -100,6 +102,7 @@ private:
     int current_payer_ = 0;
     int current_line_ = 0;
     bool billing_provider_changed_ = false;
+    emc::RecordSequence sequence_;
     std::string saved_batch_record_;  // record 10 as the batch's first claim found it
 };
 

@@ -157,7 +157,6 @@ TEST(ClaimLoading, ChildRecordsPointToTheLastDa0OrFa0BeforeThem) {
     ClaimFixture fixture(trans_dat(R"(AA0
 BA0
 CA0
-DA1 | 2=ORPHAN
 DA0 | 2=P1
 DA1 | 2=X1
 DAM | 2=M1
@@ -179,11 +178,10 @@ JAN | 7=J2
     std::vector<int> fa0 = fixture.rows_of(emc::FA0);
     std::vector<int> fb0 = fixture.rows_of(emc::FB0);
     ASSERT_EQ(da0.size(), 2u);
-    ASSERT_EQ(da1.size(), 3u);
+    ASSERT_EQ(da1.size(), 2u);
     ASSERT_EQ(fb0.size(), 2u);
-    EXPECT_EQ(table.parent_row(da1[0]), 0);
-    EXPECT_EQ(table.parent_row(da1[1]), da0[0]);
-    EXPECT_EQ(table.parent_row(da1[2]), da0[1]);
+    EXPECT_EQ(table.parent_row(da1[0]), da0[0]);
+    EXPECT_EQ(table.parent_row(da1[1]), da0[1]);
     EXPECT_EQ(table.parent_row(dam[1]), da0[1]);
     EXPECT_EQ(table.parent_row(fb0[0]), fa0[0]);
     EXPECT_EQ(table.parent_row(fb0[1]), fa0[1]);
@@ -191,7 +189,7 @@ JAN | 7=J2
     // Records that are nobody's children have no parent.
     for (int type : {emc::CA0, emc::DA0, emc::EA0, emc::FA0}) EXPECT_EQ(table.parent_row(table.first_row(type)), 0);
     // The per-parent index agrees with the links.
-    EXPECT_EQ(table.first_child(da0[1], emc::DA1), da1[2]);
+    EXPECT_EQ(table.first_child(da0[1], emc::DA1), da1[1]);
     EXPECT_EQ(table.first_child(da0[0], emc::DAM), dam[0]);
     EXPECT_EQ(table.first_child(fa0[0], emc::JAN), 0);
     // Cursors start on the first record of each type.
@@ -199,25 +197,25 @@ JAN | 7=J2
     EXPECT_EQ(table.cursor(emc::FB0), fb0[0]);
 }
 
-TEST(ClaimLoading, RecordsOfANewClaimNeverGetAParentFromThePreviousClaim) {
-    ClaimFixture fixture(trans_dat(R"(AA0
-BA0
-CA0 | 2=CLAIM1
-DA0 | 2=P1
-FA0 | 2=L1
-CA0 | 2=CLAIM2
-DA1 | 2=ORPHAN
-FB0 | 2=ORPHANFB
-DA0 | 2=P2
-FA0 | 2=L2
-)"));
-    ASSERT_TRUE(fixture.load_next());
-    ASSERT_TRUE(fixture.load_next());
-    ClaimTable& table = fixture.table();
-    EXPECT_EQ(table.parent_row(table.first_row(emc::DA1)), 0);
-    EXPECT_EQ(table.parent_row(table.first_row(emc::FB0)), 0);
-    EXPECT_EQ(fixture.read(emc::DA1, kFirst, 2), "");  // the claim's DA0 has no DA1
-    EXPECT_EQ(fixture.read(emc::FB0, kFirst, 2), "");  // the claim's FA0 has no FB0
+// Children that come before their claim's own DA0 or FA0 would be billed under another
+// payer or line (or the previous claim's): they end the run, naming the record and line.
+TEST(ClaimLoading, ChildrenBeforeTheirClaimsParentAreOutOfSequence) {
+    struct Case {
+        const char* second_claim;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CA0 | 2=CLAIM2\nDA1 | 2=ORPHAN\nDA0 | 2=P2\n",
+         "\n\n EMC Record Out of Sequence: DA1 on Input Line 7\n Program Terminated"},
+        {"CA0 | 2=CLAIM2\nDA0 | 2=P2\nFB0 | 2=ORPHANFB\nFA0 | 2=L2\n",
+         "\n\n EMC Record Out of Sequence: FB0 on Input Line 8\n Program Terminated"},
+    };
+    for (const Case& c : cases) {
+        ClaimFixture fixture(
+            trans_dat(std::string("AA0\nBA0\nCA0 | 2=CLAIM1\nDA0 | 2=P1\nFA0 | 2=L1\n") + c.second_claim));
+        ASSERT_TRUE(fixture.load_next());
+        EXPECT_FATAL(fixture.load_next(), 12, c.message);
+    }
 }
 
 TEST(ClaimLoading, ALaterFileHeaderWithMoreHeaderRecordsKeepsThem) {

@@ -54,6 +54,28 @@ TEST(LineSource, UnreadGivesTheLastLineOnceMore) {
     EXPECT_FALSE(source.read_line(line));
 }
 
+TEST(LineSource, CountsLinesAndAHandedBackLineKeepsItsNumber) {
+    claim_test::TransDatInput input("AA0\r\nBA0\r\nCA0");
+    emc::LineSource& source = input.source();
+    std::string_view line;
+    EXPECT_EQ(source.line_number(), 0u);
+    ASSERT_TRUE(source.read_line(line));
+    source.unread();
+    source.unread();  // handing the same line back twice is handing it back once
+    EXPECT_EQ(source.line_number(), 0u);
+    ASSERT_TRUE(source.read_line(line));
+    EXPECT_EQ(source.line_number(), 1u);
+    ASSERT_TRUE(source.read_line(line));
+    ASSERT_TRUE(source.read_line(line));
+    EXPECT_EQ(source.line_number(), 3u);
+    source.unread();
+    ASSERT_TRUE(source.read_line(line));
+    EXPECT_EQ(line, "CA0");
+    EXPECT_EQ(source.line_number(), 3u);
+    EXPECT_FALSE(source.read_line(line));
+    EXPECT_EQ(source.line_number(), 3u);
+}
+
 TEST(LineSource, HandsOutAnOverlongLineInPiecesOfTheMaximum) {
     std::string long_line = "CA0" + std::string(1500, 'x') + "\r\n";
     claim_test::TransDatInput input(long_line + "ZA0\r\n");

@@ -26,12 +26,12 @@ std::string convert_claim(std::string_view x12_version, const std::string& claim
 }
 
 // A claim made of a record 20 with the given fields, the patient, a payer record 30 with
-// the given fields and any further records.
+// the given fields, a service line without a date and any further records.
 std::string claim(const std::string& header_fields, const std::string& payer_fields = "",
                   const std::string& more_records = "") {
     return "20 | 3=PCN0001 | 7=F | 8=19700412 | 15=NM | 16=87102 | " + header_fields + "\n" + kPatient +
            "30 | 2=01 | 18=18 | 28=Y | 29=NRHP1 | 35=NORTH RIVER HEALTH PLAN | 38=OKAFOR | 39=NKECHI | 44=NR5550001" +
-           (payer_fields.empty() ? "" : " | " + payer_fields) + "\n" + more_records;
+           (payer_fields.empty() ? "" : " | " + payer_fields) + "\n" + kUndatedServiceLine + more_records;
 }
 
 // ---- whole claims --------------------------------------------------------------------
@@ -219,7 +219,8 @@ TEST(ClaimReferences, ReadFromThePayerBilled) {
         "30 | 2=01 | 18=18 | 28=N | 29=FIRST | 35=FIRST PLAN | 45=AUTH-FIRST | 46=G1 | 47=PGM-FIRST | 48=P4 | 51=009\n"
         "34 | 4=LX | 23=IDE-1\n"
         "30 | 2=02 | 18=18 | 28=Y | 29=SECOND | 35=SECOND PLAN | 45=AUTH-SECOND | 46=G1 | 47=PGM-SECOND | 48=P4 "
-        "| 51=002\n";
+        "| 51=002\n" +
+        kUndatedServiceLine;
     // Loop 2300 reads the billed payer; the first payer's authorization follows in its own
     // other payer loop (2320).
     EXPECT_EQ(convert_claim("004010", records, {"REF*LX", "REF*G1", "REF*P4", "QTY*"}),

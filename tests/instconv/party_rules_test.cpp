@@ -8,6 +8,7 @@
 
 #include "conversion_harness.h"
 #include "party_fixtures.h"
+#include "smoke_fixture.h"
 #include "x12_checker.h"
 
 namespace instconv_test {
@@ -61,7 +62,8 @@ TEST(NameIdentifiers, NoQualifierWithoutIdentifier) {
     const std::string bare_header = "01 | @190=60 | 42=005010 | 48=HARBOR CLAIMS | 49=NORTH RIVER\n";
     const std::string bare_4010_batch = "10 | 15=NM | 16=87102\n11 | 2=MESA VERDE GENERAL HOSPITAL | 8=MESA BILLING\n";
     const std::string payer_without_ids =
-        "20 | 3=PCN0001 | 8=19700412\n30 | 2=01 | 18=18 | 28=Y | 35=NORTH RIVER HEALTH PLAN | 38=OKAFOR | 39=N\n";
+        "20 | 3=PCN0001 | 8=19700412\n30 | 2=01 | 18=18 | 28=Y | 35=NORTH RIVER HEALTH PLAN | 38=OKAFOR | 39=N\n" +
+        kUndatedServiceLine;
     std::string lines = converted_lines(bare_header + batch() + payer_without_ids, {"NM1*"});
     EXPECT_EQ(lines,
               "NM1*41*2*HARBOR CLAIMS\n"
@@ -71,7 +73,8 @@ TEST(NameIdentifiers, NoQualifierWithoutIdentifier) {
               "NM1*PR*2*NORTH RIVER HEALTH PLAN\n");
     lines = converted_lines("01 | @190=60 | 42=004010\n" + bare_4010_batch +
                                 "20 | 3=PCN0001 | 8=19700412\n30 | 2=01 | 18=01 | 28=Y | 38=OKAFOR\n"
-                                "25 | 4=OKAFOR | 5=ADA\n",
+                                "25 | 4=OKAFOR | 5=ADA\n" +
+                                kUndatedServiceLine,
                             {"NM1*85*", "NM1*87*", "NM1*QC*"});
     EXPECT_EQ(lines,
               "NM1*85*2*MESA VERDE GENERAL HOSPITAL\n"
@@ -199,7 +202,7 @@ TEST(SubscriberSegment, ResponsibilityFromTheSequenceCode) {
                           {"03", "SBR*T*18"}, {"0C", "SBR*T*18"}, {"0X", "SBR**18"},  {"1", "SBR**18"}};
     for (const Case& c : cases) {
         std::string fixture = file_header("005010") + batch() + "20 | 3=PCN0001 | 8=19700412\n30 | 2=" + c.sequence +
-                              " | 18=18 | 28=Y | 38=OKAFOR | 39=N\n";
+                              " | 18=18 | 28=Y | 38=OKAFOR | 39=N\n" + kUndatedServiceLine;
         EXPECT_EQ(converted_lines(fixture, {"SBR*"}), std::string(c.expected) + "\n") << c.sequence;
     }
 }
@@ -223,7 +226,7 @@ TEST(SubscriberIsPatient, OneLevelWithThePatientsDemographics) {
         std::string fixture = file_header("005010") + batch() +
                               "20 | 3=PCN0001 | 7=F | 8=19700412\n25 | 4=OKAFOR | 5=ADA\n30 | 2=01 | 28=Y | 38=OKAFOR "
                               "| 39=N" +
-                              c.fields_30 + "\n";
+                              c.fields_30 + "\n" + kUndatedServiceLine;
         EXPECT_EQ(converted_lines(fixture, {"HL*2", "HL*3", "SBR*", "DMG*"}), c.expected) << c.fields_30;
     }
 }
@@ -252,7 +255,8 @@ TEST(PatientLevel, RelationshipBirthDateAndReferences) {
     };
     for (const Case& c : cases) {
         std::string fixture = file_header(c.version) + batch() + "20 | 3=PCN0001 | 7=F" + c.fields_20 +
-                              "\n25 | 4=OKAFOR | 5=ADA\n30 | 2=01 | 28=Y | 38=OKAFOR | 39=N" + c.fields_30 + "\n";
+                              "\n25 | 4=OKAFOR | 5=ADA\n30 | 2=01 | 28=Y | 38=OKAFOR | 39=N" + c.fields_30 + "\n" +
+                              kUndatedServiceLine;
         // The lines of the patient level, from its HL on.
         std::string lines = converted_lines(fixture, {"HL*3*", "PAT*", "DMG*", "REF*"});
         EXPECT_EQ(lines.substr(lines.find("HL*3*") + std::string("HL*3*2*23*0\n").size()), c.expected)

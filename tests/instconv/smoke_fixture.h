@@ -24,6 +24,10 @@ inline const std::string kSmokeClaim =
     "50 | 4=0450 | 7=00000015000 | 36=99283 | 42=20260105 | 84=00000010\n"
     "90 | 13=00000015000\n";
 
+// A service line without a date or codes, for the tests of claim-level loops: a claim
+// cannot be billed without a line, and this one adds no claim-level segment.
+inline const std::string kUndatedServiceLine = "50 | 4=0450 | 7=00000015000\n";
+
 inline std::string smoke_fixture() { return kSmokeFileHeader + kSmokeBatch + kSmokeClaim; }
 
 }  // namespace instconv_test

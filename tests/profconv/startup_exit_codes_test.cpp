@@ -51,7 +51,9 @@ void write_spec(const TempDirectory& d, const std::string& bytes, const std::str
     write_file(d.file("emcsp" + version + ".dat"), bytes);
 }
 
-const std::string kClaim = record("BA0", 40) + record("CA0", 40) + record("XA0", 10);
+// A claim that can be billed: a payer record and a service line.
+const std::string kClaim =
+    record("BA0", 40) + record("CA0", 40) + record("DA0", 20) + record("FA0", 20) + record("XA0", 10);
 
 std::vector<ExitCase> exit_cases() {
     return {

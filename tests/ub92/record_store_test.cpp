@@ -102,9 +102,10 @@ TEST_F(RecordStoreTest, InputIsCleanedBeforeItIsStored) {
 std::vector<bool> provider_changes(const RecordSpec& spec, const std::string& batch2, const std::string& batch3,
                                    const std::string& between = "") {
     RecordStore store(spec, "*^>~");
-    std::vector<std::string> records = {"01FILE", "10" + std::string(200, 'A'), "20C1", "20C2", "10" + batch2};
+    std::vector<std::string> records = {"01FILE", "10" + std::string(200, 'A'), "20C1", "20C2", "90", "10" + batch2};
     if (!between.empty()) records.push_back(between);
-    for (const std::string& record : {std::string("20C3"), std::string("20C4"), "10" + batch3, std::string("20C5")}) {
+    for (const std::string& record :
+         {std::string("20C3"), std::string("20C4"), std::string("90"), "10" + batch3, std::string("20C5")}) {
         records.push_back(record);
     }
     std::string bytes;
@@ -148,11 +149,19 @@ TEST_F(RecordStoreTest, FatalInput) {
         // 996 characters and CR LF: the read of 998 characters is an overrun.
         {"line too long", lines({"01FILE", "20" + std::string(994, 'X')}), 18,
          "\n\n Input Record Length Overrun on ID 20X\n Program Terminated"},
+        // Out of sequence, naming the record number and its line; skipped lines count.
+        {"batch header inside a claim", lines({"01FILE", "10B", "20C", "30P", "10B2"}), 12,
+         "\n\n EMC Record Out of Sequence: 10 on Input Line 5\n Program Terminated"},
+        {"payer child before any claim", lines({"01FILE", "10B", "47SKIPPED", "31ORPHAN", "20C"}), 12,
+         "\n\n EMC Record Out of Sequence: 31 on Input Line 4\n Program Terminated"},
+        {"line child after the claim trailer", lines({"01FILE", "10B", "20C", "50L", "90", "53LATE"}), 12,
+         "\n\n EMC Record Out of Sequence: 53 on Input Line 6\n Program Terminated"},
     };
     for (const Case& c : cases) {
         Input input(c.bytes);
+        RecordStore store(spec_, "*^>~");  // a run ends at its first fatal error
         try {
-            while (store_.load_next_claim(input.source())) {
+            while (store.load_next_claim(input.source())) {
             }
             ADD_FAILURE() << c.name << ": no error";
         } catch (const emc::FatalError& error) {
@@ -170,7 +179,7 @@ TEST_F(RecordStoreTest, LongestLineIsKept) {
 
 TEST_F(RecordStoreTest, ClaimWithTooManyRecordsOverflows) {
     std::string bytes = lines({"01FILE", "10BATCH", "20CLAIM"});
-    for (int i = 0; i < RecordStore::kMaxRecords; ++i) bytes += "31X\r\n";
+    for (int i = 0; i < RecordStore::kMaxRecords; ++i) bytes += "30X\r\n";
     Input input(bytes);
     try {
         store_.load_next_claim(input.source());
