@@ -1,49 +1,12 @@
-// dBASE code tables read with shapelib: the table is opened through I/O hooks that open only
-// the exact regular file asked for, and read into a map from key text to description.
+// dBASE code tables read into a map from key text to description, through the dBASE reader
+// given to the table.
 #include "statrep/codetables/dbase_table.h"
 
-#include <shapefil.h>
-
-#include <cstdio>
-#include <cstring>
-
-#include "statrep/platform/platform.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep {
 
 namespace {
-
-constexpr const char kOpenSuffix[] = ".dbf";
-constexpr std::size_t kOpenSuffixLength = sizeof kOpenSuffix - 1;
-
-// shapelib replaces the extension of the name it is given by ".dbf", then ".DBF", and also
-// looks for a ".cpg" file beside it. Open() hands it the real path with ".dbf" appended, so
-// this hook receives exactly that path plus ".dbf" on the first try; it opens that path when
-// it is a regular file that begins with a dBASE header, and refuses every other name.
-SAFile open_exact_table(const char* filename, const char* access) {
-    std::string name(filename);
-    if (std::strchr(access, 'w') || std::strchr(access, '+') || std::strchr(access, 'a')) return nullptr;
-    if (name.size() <= kOpenSuffixLength ||
-        name.compare(name.size() - kOpenSuffixLength, kOpenSuffixLength, kOpenSuffix) != 0) {
-        return nullptr;
-    }
-    std::FILE* file = platform::OpenRegularFileForReading(name.substr(0, name.size() - kOpenSuffixLength));
-    if (!file) return nullptr;
-    unsigned char header[32];
-    std::size_t got = std::fread(header, 1, sizeof header, file);
-    if (!LooksLikeDbaseHeader(header, got) || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return reinterpret_cast<SAFile>(file);
-}
-
-// A damaged record is handled by the reader itself; the library's messages are not wanted on
-// standard error.
-void ignore_library_message(const char*) {}
-
-DBFHandle as_dbf(void* handle) { return static_cast<DBFHandle>(handle); }
 
 // A description as the report may print it: a damaged table can hold line feeds, carriage
 // returns or NULs in a field, which would break the report's CR LF lines; each is read as a
@@ -71,38 +34,21 @@ std::vector<std::string> KeyExpressionFields(const std::string& expression) {
     }
 }
 
-bool LooksLikeDbaseHeader(const unsigned char* header, std::size_t length) {
-    if (length < 32) return false;
-    switch (header[0]) {
-        case 0x02: case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x43:
-        case 0x83: case 0x8B: case 0x8E: case 0xCB: case 0xF5: case 0xFB: break;
-        default: return false;
-    }
-    unsigned header_length = header[8] | (header[9] << 8);
-    unsigned record_length = header[10] | (header[11] << 8);
-    return header_length >= 33 && record_length > 0;
-}
-
 bool DbaseTable::Open(const std::string& path, const std::string& key_expression,
                       const std::string& description_field) {
     Close();
-    SAHooks hooks;
-    SASetupDefaultHooks(&hooks);
-    hooks.FOpen = open_exact_table;
-    hooks.Error = ignore_library_message;
-    DBFHandle dbf = DBFOpenLL((path + kOpenSuffix).c_str(), "rb", &hooks);
-    if (!dbf) return false;
-    handle_ = dbf;
+    records_ = open_records_(path);
+    if (!records_) return false;
     open_ = true;
 
     // A field is usable when the library knows it and it lies inside the record.
-    auto slice_of = [dbf](const std::string& name, FieldSlice& slice) {
-        int index = DBFGetFieldIndex(dbf, name.c_str());
-        if (index < 0) return false;
-        int offset = dbf->panFieldOffset[index];
-        int width = dbf->panFieldSize[index];
-        if (offset < 1 || width < 1 || offset + width > dbf->nRecordLength) return false;
-        slice = {static_cast<std::size_t>(offset), static_cast<std::size_t>(width)};
+    const DbaseRecords& records = *records_;
+    auto slice_of = [&records](const std::string& name, FieldSlice& slice) {
+        std::optional<FieldSlice> found = records.FindField(name);
+        if (!found || found->offset < 1 || found->width < 1 || found->offset + found->width > records.RecordLength()) {
+            return false;
+        }
+        slice = *found;
         return true;
     };
     std::vector<std::string> names = KeyExpressionFields(key_expression);
@@ -125,14 +71,15 @@ bool DbaseTable::Open(const std::string& path, const std::string& key_expression
 
 void DbaseTable::load() {
     loaded_ = true;
-    DBFHandle dbf = as_dbf(handle_);
-    if (!dbf) return;
+    if (!records_) return;
     if (searchable_) {
-        int count = DBFGetRecordCount(dbf);
-        for (int record = 0; record < count; ++record) {
-            if (DBFIsRecordDeleted(dbf, record)) continue;
-            const char* bytes = DBFReadTuple(dbf, record);
-            if (!bytes) break;  // the file ends before the records its header counts
+        std::size_t count = records_->RecordCount();
+        for (std::size_t record = 0; record < count; ++record) {
+            DbaseRecords::Record read = records_->ReadRecord(record);
+            if (read.state == DbaseRecords::State::kDeleted) continue;
+            if (read.state == DbaseRecords::State::kUnreadable)
+                break;  // the file ends before the records its header counts
+            const char* bytes = read.bytes.data();
             std::string key;
             key.reserve(static_cast<std::size_t>(key_width_));
             for (const FieldSlice& field : key_fields_) key.append(bytes + field.offset, field.width);
@@ -141,8 +88,7 @@ void DbaseTable::load() {
         }
     }
     // Everything needed is in memory now.
-    DBFClose(dbf);
-    handle_ = nullptr;
+    records_.reset();
 }
 
 bool DbaseTable::Seek(const std::string& key) {
@@ -159,8 +105,7 @@ bool DbaseTable::Seek(const std::string& key) {
 }
 
 void DbaseTable::Close() {
-    if (handle_) DBFClose(as_dbf(handle_));
-    handle_ = nullptr;
+    records_.reset();
     open_ = false;
     loaded_ = false;
     searchable_ = false;

@@ -1,11 +1,16 @@
 // One dBASE (.DBF) code table searched by an index tag: open with a key expression and a
-// description field, seek an exact key text, read the description, close. Read with shapelib.
+// description field, seek an exact key text, read the description, close. The records come
+// from the dBASE reader chosen at build time (dbase_records.h).
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "statrep/codetables/dbase_records.h"
+#include "statrep/codetables/dbase_table_file.h"
 
 namespace statrep {
 
@@ -13,13 +18,10 @@ namespace statrep {
 // An empty expression or an empty name gives the empty list (a tag that matches nothing).
 std::vector<std::string> KeyExpressionFields(const std::string& expression);
 
-// True when the bytes begin a dBASE table: a known version byte, a header of at least 33
-// bytes and a record length above 0.
-bool LooksLikeDbaseHeader(const unsigned char* header, std::size_t length);
-
 class DbaseTable {
 public:
-    DbaseTable() = default;
+    // `open_records` reads the table's records; by default the reader chosen at build time.
+    explicit DbaseTable(DbaseRecordsOpener open_records = OpenDbaseRecords) : open_records_(open_records) {}
     ~DbaseTable() { Close(); }
     DbaseTable(const DbaseTable&) = delete;
     DbaseTable& operator=(const DbaseTable&) = delete;
@@ -47,13 +49,10 @@ public:
     int KeyWidth() const { return key_width_; }
 
 private:
-    struct FieldSlice {
-        std::size_t offset;
-        std::size_t width;
-    };
     void load();
 
-    void* handle_ = nullptr;  // the shapelib handle while the file is held open
+    DbaseRecordsOpener open_records_;
+    std::unique_ptr<DbaseRecords> records_;  // while the file is held open
     bool open_ = false;
     bool loaded_ = false;
     bool searchable_ = false;
