@@ -41,7 +41,7 @@ bool DbaseTable::Open(const std::string& path, const std::string& key_expression
     if (!records_) return false;
     open_ = true;
 
-    // A field is usable when the library knows it and it lies inside the record.
+    // A field is usable when the reader knows it and it lies inside the record.
     const DbaseRecords& records = *records_;
     auto slice_of = [&records](const std::string& name, FieldSlice& slice) {
         std::optional<FieldSlice> found = records.FindField(name);
@@ -77,8 +77,8 @@ void DbaseTable::load() {
         for (std::size_t record = 0; record < count; ++record) {
             DbaseRecords::Record read = records_->ReadRecord(record);
             if (read.state == DbaseRecords::State::kDeleted) continue;
-            if (read.state == DbaseRecords::State::kUnreadable)
-                break;  // the file ends before the records its header counts
+            // The file ends before the records its header counts.
+            if (read.state == DbaseRecords::State::kUnreadable) break;
             const char* bytes = read.bytes.data();
             std::string key;
             key.reserve(static_cast<std::size_t>(key_width_));
