@@ -1,6 +1,4 @@
 // POSIX implementation of the platform layer.
-#include "statrep/platform/platform.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +9,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "statrep/platform/name_match.h"
+#include "statrep/platform/platform.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep::platform {
@@ -119,15 +119,8 @@ std::string FindFixedName(const std::string& directory, const std::string& name)
     std::string exact = directory + name;
     struct stat info;
     if (::lstat(exact.c_str(), &info) == 0) return exact;
-    std::string found;
-    int matches = 0;
-    for (const std::string& entry : ListDirectory(directory)) {
-        if (SameTextAscii(entry, name)) {
-            found = entry;
-            ++matches;
-        }
-    }
-    return matches == 1 ? directory + found : exact;
+    std::string found = SingleMatchIgnoringCase(ListDirectory(directory), name);
+    return found.empty() ? exact : directory + found;
 }
 
 std::FILE* OpenRegularFileForReading(const std::string& path) {
