@@ -5,19 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++-mingw-w64-x86-64-posix wine64)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  # Only what the cross build and wine need: the recommended packages (fonts, 32-bit wine,
-  # desktop integration) are of no use to console programs.
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# Only what the cross build and wine need: the packages they merely recommend (fonts, 32-bit
+# wine, desktop integration) are of no use to console programs.
+bash scripts/install_missing.sh --no-install-recommends cmake make g++-mingw-w64-x86-64-posix wine64
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLAIMS_BUILD_TESTS=OFF >/dev/null

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "statrep/platform/data_directory_setting.h"
 #include "statrep/platform/name_match.h"
 #include "statrep/platform/platform.h"
 #include "statrep/text/string_utilities.h"
@@ -18,11 +19,6 @@ namespace statrep::platform {
 const char kDirectorySeparator = '/';
 
 namespace {
-
-constexpr const char* kSettingsVendor = "Corvantis";
-constexpr const char* kSettingsFile = "Quillfold.ini";
-constexpr const char* kSettingsSection = "General";
-constexpr const char* kSettingsValue = "DataDirectory";
 
 bool stat_path(const std::string& path, struct stat& info) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
@@ -40,7 +36,7 @@ std::string SettingsFilePath() {
         if (!home || home[0] == '\0') return {};
         base = std::string(home) + "/.config";
     }
-    return base + "/" + kSettingsVendor + "/" + kSettingsFile;
+    return base + "/" + kSettingsVendor + "/" + kSettingsProduct + ".ini";
 }
 
 std::vector<SettingsEntry> ReadSettingsSection(const std::string& section) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "statrep/platform/data_directory_setting.h"
 #include "statrep/platform/name_match.h"
 #include "statrep/platform/platform.h"
 
@@ -17,10 +18,6 @@ namespace statrep::platform {
 const char kDirectorySeparator = '\\';
 
 namespace {
-
-constexpr const char* kProductKey = "Software\\Corvantis\\Quillfold";
-constexpr const char* kSettingsSection = "General";
-constexpr const char* kSettingsValue = "DataDirectory";
 
 // When this environment variable is set and not empty, ShowMessage writes "caption: text" to
 // standard error instead of showing the modal box, so that automated runs never wait for a
@@ -87,9 +84,10 @@ std::vector<SettingsEntry> ReadSettingsSection(const std::string&) { return {}; 
 std::string ReadDataDirectory() {
     // The product key is opened with full access and created when missing; the section is
     // a subkey of it, and a missing section or value gives the empty text.
+    std::string product_key = std::string("Software\\") + kSettingsVendor + "\\" + kSettingsProduct;
     HKEY product = nullptr;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kProductKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                          &product, nullptr) != ERROR_SUCCESS) {
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, product_key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                          nullptr, &product, nullptr) != ERROR_SUCCESS) {
         return {};
     }
     std::string value;
