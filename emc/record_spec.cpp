@@ -4,6 +4,7 @@
 
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
+#include "emc/run_files.h"
 #include "emc/spec_file.h"
 
 namespace emc {
@@ -49,7 +50,7 @@ std::string RecordSpec::file_name(const std::string& version) {
 }
 
 RecordSpec RecordSpec::load(const std::string& version, const std::string& directory) {
-    std::string path = directory.empty() ? file_name(version) : directory + "/" + file_name(version);
+    std::string path = path_in(directory, file_name(version));
     SpecFile file = read_spec_file(path);
     if (!file.opened) throw FatalError(kExitSpecNotSupported, message_spec_not_supported(version));
     if (file.read_failed) throw FatalError(kExitSpecCloseFailed, message_spec_read_failed());

@@ -6,8 +6,27 @@
 
 namespace emc {
 
-std::string path_in(const std::string& directory, const char* name) {
-    return directory.empty() || directory == "." ? std::string(name) : directory + "/" + name;
+namespace {
+
+#ifdef _WIN32
+constexpr char kPathSeparator = '\\';
+#else
+constexpr char kPathSeparator = '/';
+#endif
+
+bool ends_in_separator(const std::string& directory) {
+    char last = directory.back();
+#ifdef _WIN32
+    if (last == '\\') return true;
+#endif
+    return last == '/';
+}
+
+}  // namespace
+
+std::string path_in(const std::string& directory, const std::string& name) {
+    if (directory.empty() || directory == ".") return name;
+    return ends_in_separator(directory) ? directory + name : directory + kPathSeparator + name;
 }
 
 InputFile::InputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {

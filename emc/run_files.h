@@ -9,8 +9,10 @@
 
 namespace emc {
 
-// A file of the run's directory ("" or "." for the current one).
-std::string path_in(const std::string& directory, const char* name);
+// A file of the run's directory ("" or "." for the current one), joined with '\\' on
+// Windows and '/' elsewhere; a directory that already ends in a separator gets no second one
+// (on Windows both '\\' and '/' end a directory).
+std::string path_in(const std::string& directory, const std::string& name);
 
 // TRANS.DAT, open for reading as bytes.
 class InputFile {

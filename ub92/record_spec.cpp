@@ -1,9 +1,9 @@
 // Reading the UB-92 record specification file, cut by position.
 #include "ub92/record_spec.h"
 
-
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
+#include "emc/run_files.h"
 #include "emc/spec_file.h"
 #include "ub92/messages.h"
 
@@ -59,7 +59,7 @@ RecordSpec RecordSpec::parse(std::string_view bytes) {
 
 RecordSpec RecordSpec::load(const std::string& version, const std::string& directory) {
     if (!plain_version(version)) throw emc::FatalError(emc::kExitSpecNotSupported, message_spec_not_supported(version));
-    std::string path = directory.empty() ? file_name(version) : directory + "/" + file_name(version);
+    std::string path = emc::path_in(directory, file_name(version));
     emc::SpecFile file = emc::read_spec_file(path);
     if (!file.opened) throw emc::FatalError(emc::kExitSpecNotSupported, message_spec_not_supported(version));
     if (file.read_failed) throw emc::FatalError(emc::kExitSpecCloseFailed, emc::message_spec_read_failed());

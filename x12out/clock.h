@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "x12out/calendar_time.h"
+
 namespace x12out {
 
 class Clock {
@@ -14,12 +16,7 @@ public:
 
 class SystemClock final : public Clock {
 public:
-    std::tm now() const override {
-        std::time_t seconds = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&seconds, &local);
-        return local;
-    }
+    std::tm now() const override { return local_time(std::time(nullptr)); }
 };
 
 class FixedClock final : public Clock {
@@ -33,8 +30,7 @@ public:
         value.tm_hour = hour;
         value.tm_min = minute;
         value.tm_isdst = -1;
-        std::time_t seconds = timegm(&value);  // normalises and fills the day of the year
-        gmtime_r(&seconds, &time_);
+        time_ = utc_time(utc_seconds(value));  // normalises and fills the day of the year
     }
     std::tm now() const override { return time_; }
 

@@ -1,6 +1,4 @@
 // POSIX implementation of the platform layer.
-#include "statrep/platform/platform.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +9,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "statrep/platform/data_directory_setting.h"
+#include "statrep/platform/name_match.h"
+#include "statrep/platform/platform.h"
 #include "statrep/text/string_utilities.h"
 
 namespace statrep::platform {
@@ -18,11 +19,6 @@ namespace statrep::platform {
 const char kDirectorySeparator = '/';
 
 namespace {
-
-constexpr const char* kSettingsVendor = "Corvantis";
-constexpr const char* kSettingsFile = "Quillfold.ini";
-constexpr const char* kSettingsSection = "General";
-constexpr const char* kSettingsValue = "DataDirectory";
 
 bool stat_path(const std::string& path, struct stat& info) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
@@ -40,7 +36,7 @@ std::string SettingsFilePath() {
         if (!home || home[0] == '\0') return {};
         base = std::string(home) + "/.config";
     }
-    return base + "/" + kSettingsVendor + "/" + kSettingsFile;
+    return base + "/" + kSettingsVendor + "/" + kSettingsProduct + ".ini";
 }
 
 std::vector<SettingsEntry> ReadSettingsSection(const std::string& section) {
@@ -119,15 +115,8 @@ std::string FindFixedName(const std::string& directory, const std::string& name)
     std::string exact = directory + name;
     struct stat info;
     if (::lstat(exact.c_str(), &info) == 0) return exact;
-    std::string found;
-    int matches = 0;
-    for (const std::string& entry : ListDirectory(directory)) {
-        if (SameTextAscii(entry, name)) {
-            found = entry;
-            ++matches;
-        }
-    }
-    return matches == 1 ? directory + found : exact;
+    std::string found = SingleMatchIgnoringCase(ListDirectory(directory), name);
+    return found.empty() ? exact : directory + found;
 }
 
 std::FILE* OpenRegularFileForReading(const std::string& path) {
