@@ -39,7 +39,7 @@ struct TypeCase {
     const char* value;
     const char* expected;               // the segments compared, one per line:
     std::string_view segment_id;        // those beginning with this,
-    std::string_view other_segment_id;  // and with this one when it is given
+    std::string_view other_segment_id = {};  // and with this one when it is given
 };
 
 class ElementTypes : public ::testing::TestWithParam<TypeCase> {};
