@@ -36,6 +36,7 @@ bash scripts/install_missing.sh cmake make g++ libshp-dev clang libclang-rt-14-d
 
 if ! grep -q '^FUZZING:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
   cmake -S . -B "$build" --no-warn-unused-cli -DFUZZING=ON -DCLAIMS_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCLAIMS_DBF_READER=own \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target "$build_target" >/dev/null
