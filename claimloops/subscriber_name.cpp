@@ -82,7 +82,6 @@ void DMG_2010BA(x12out::Output& x12, professional::ClaimState& claim) {
         claim.field(emc::fields::da0::subscriber_gender, gender);
         gender_code[0] = (gender.view() == "M" || gender.view() == "F") ? gender.at(0) : 'U';
     }
-    if (segments::is_blank_or_zero_date(birth_date.view())) return;
     segments::DMG(x12, birth_date.view(), gender_code);
 }
 

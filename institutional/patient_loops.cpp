@@ -82,8 +82,6 @@ void N4_2010CA(x12out::Output& x12, ClaimState& claim) {
 void DMG_2010CA(x12out::Output& x12, ClaimState& claim) {
     emc::FieldValue birth_date, gender;
     claim.field(r20::patient_birth_date, birth_date);
-    // A DMG without a birth date is not a segment a receiver accepts.
-    if (segments::is_blank_or_zero_date(birth_date.view())) return;
     claim.field(r20::patient_gender, gender);
     segments::DMG(x12, birth_date.view(), gender.slice(0, 1));
 }

@@ -14,26 +14,14 @@
 namespace instconv_test {
 namespace {
 
-struct TypeCase {
-    const char* name;
-    const char* record_id;
-    unsigned field;
-    const char* value;
-    const char* expected;               // the segments compared, one per line:
-    std::string_view segment_id;        // those beginning with this,
-    std::string_view other_segment_id = {};  // and with this one when it is given
-};
+using TypeCase = test_support::DamagedFieldCase;
 
 class ElementTypes : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(ElementTypes, WrongTypeGivesAnEmptyElementOrNoSegment) {
     const TypeCase& c = GetParam();
-    ConversionResult result = convert_fixture(test_support::with_field(smoke_fixture(), c.record_id, c.field, c.value));
-    ASSERT_EQ(result.exit_code, 0) << result.errors;
-    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
-    std::string segments = x12check::lines_starting_with(
-        result.output, {c.segment_id, c.other_segment_id.empty() ? c.segment_id : c.other_segment_id});
-    EXPECT_EQ(segments, c.expected);
+    test_support::expect_damaged_field_segments(
+        convert_fixture(test_support::with_field(smoke_fixture(), c.record_id, c.field, c.value)), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

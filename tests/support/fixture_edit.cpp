@@ -1,7 +1,11 @@
 // Setting one field of a fixture's record line.
 #include "fixture_edit.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
+
+#include "x12_checker.h"
 
 namespace test_support {
 
@@ -34,6 +38,14 @@ std::string with_field(std::string_view fixture, std::string_view record_id, uns
         begin = end + 1;
     }
     throw std::invalid_argument("no fixture line for record " + std::string(record_id));
+}
+
+void expect_damaged_field_segments(const ConversionResult& result, const DamagedFieldCase& c) {
+    ASSERT_EQ(result.exit_code, 0) << result.errors;
+    EXPECT_TRUE(x12check::IsWellFormedX12(result.output));
+    std::string segments = x12check::lines_starting_with(
+        result.output, {c.segment_id, c.other_segment_id.empty() ? c.segment_id : c.other_segment_id});
+    EXPECT_EQ(segments, c.expected);
 }
 
 }  // namespace test_support
