@@ -1,5 +1,7 @@
 // Tests of the record specification: lines cut by position, later lines replacing earlier
 // ones, rejected lines, and loading the file a version names.
+#include "emc/record_spec.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +11,8 @@
 
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
-#include "emc/record_spec.h"
 #include "tests/emc/claim_fixture.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -109,11 +111,7 @@ TEST(RecordSpecParse, RejectsMalformedLinesWithCode12) {
 
 class RecordSpecLoad : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/record_spec_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-    }
+    void SetUp() override { directory_ = test_support::make_temp_directory("record_spec_test"); }
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
     std::string directory_;
