@@ -133,6 +133,9 @@ TEST_F(RecordSpecLoad, MissingFileEndsTheRunWithCode10NamingTheVersion) {
 
 TEST_F(RecordSpecLoad, UnreadableFileNeverLoadsAsEmpty) {
     // A directory opens but cannot be read: the run must fail, not go on with no fields.
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
     std::filesystem::create_directory(directory_ + "/emcspDIR.dat");
     try {
         RecordSpec::load("DIR", directory_);
