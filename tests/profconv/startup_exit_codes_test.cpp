@@ -102,6 +102,9 @@ std::vector<ExitCase> exit_cases() {
          12, "\n\n Invalid EMC Record Specification Line 7: CA099 010005X\n Program Terminated", OutputLeft::kEmpty},
         {"specification_unreadable",
          [](const TempDirectory& d) {
+#ifdef _WIN32
+             GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
              write_file(d.file("TRANS.DAT"), first_record());
              std::filesystem::create_directory(d.file("emcsp501.dat"));
          },
