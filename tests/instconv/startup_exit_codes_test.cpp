@@ -109,6 +109,9 @@ std::vector<ExitCase> exit_cases() {
          12, "\n\n Invalid EMC Record Specification Line 6: 209901000 X\n Program Terminated", OutputLeft::kEmpty},
         {"specification_unreadable",
          [](const TempDirectory& d) {
+#ifdef _WIN32
+             GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
              write_file(d.file("TRANS.DAT"), first_record());
              std::filesystem::create_directory(d.file("emcspc60.dat"));
          },
