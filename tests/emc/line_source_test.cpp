@@ -88,6 +88,9 @@ TEST(LineSource, HandsOutAnOverlongLineInPiecesOfTheMaximum) {
 
 TEST(LineSource, AReadErrorEndsTheRunInsteadOfLookingLikeTheEnd) {
     // A directory opens for reading but every read of it fails.
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
     std::FILE* directory = std::fopen("/tmp", "rb");
     ASSERT_NE(directory, nullptr);
     emc::LineSource source(directory, emc::kMaxLineRead);

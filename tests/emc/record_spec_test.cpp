@@ -1,5 +1,7 @@
 // Tests of the record specification: lines cut by position, later lines replacing earlier
 // ones, rejected lines, and loading the file a version names.
+#include "emc/record_spec.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +11,8 @@
 
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
-#include "emc/record_spec.h"
 #include "tests/emc/claim_fixture.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -109,11 +111,7 @@ TEST(RecordSpecParse, RejectsMalformedLinesWithCode12) {
 
 class RecordSpecLoad : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/record_spec_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-    }
+    void SetUp() override { directory_ = test_support::make_temp_directory("record_spec_test"); }
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
     std::string directory_;
@@ -135,6 +133,9 @@ TEST_F(RecordSpecLoad, MissingFileEndsTheRunWithCode10NamingTheVersion) {
 
 TEST_F(RecordSpecLoad, UnreadableFileNeverLoadsAsEmpty) {
     // A directory opens but cannot be read: the run must fail, not go on with no fields.
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
     std::filesystem::create_directory(directory_ + "/emcspDIR.dat");
     try {
         RecordSpec::load("DIR", directory_);

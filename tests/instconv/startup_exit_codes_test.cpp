@@ -45,10 +45,9 @@ void write_spec(const TempDirectory& d, const std::string& bytes, const std::str
 using test_support::OutputLeft;
 using RunResult = test_support::ConversionResult;
 
-RunResult run_converter(const TempDirectory& directory, const std::string& environment = "") {
+RunResult run_converter(const TempDirectory& directory, const test_support::EnvironmentChanges& environment = {}) {
     return test_support::run_program(directory, INSTCONV_BINARY, environment);
 }
-
 
 struct ExitCase {
     const char* name;
@@ -56,10 +55,11 @@ struct ExitCase {
     int exit_code;
     std::string message;
     OutputLeft output;
-    std::string environment = {};
+    test_support::EnvironmentChanges environment = {};
 };
 
-const std::string kFailingAllocator = "LD_PRELOAD='" FAILING_ALLOCATOR "' FAIL_ALLOCATIONS_ABOVE=300000";
+const test_support::EnvironmentChanges kFailingAllocator = {{"LD_PRELOAD", FAILING_ALLOCATOR},
+                                                            {"FAIL_ALLOCATIONS_ABOVE", "300000"}};
 
 std::vector<ExitCase> exit_cases() {
     return {
@@ -109,6 +109,9 @@ std::vector<ExitCase> exit_cases() {
          12, "\n\n Invalid EMC Record Specification Line 6: 209901000 X\n Program Terminated", OutputLeft::kEmpty},
         {"specification_unreadable",
          [](const TempDirectory& d) {
+#ifdef _WIN32
+             GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
              write_file(d.file("TRANS.DAT"), first_record());
              std::filesystem::create_directory(d.file("emcspc60.dat"));
          },
@@ -153,6 +156,9 @@ std::vector<ExitCase> exit_cases() {
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), trans_dat_for(smoke_fixture()));
              write_file(d.file("emcspc60.dat"), read_file(sample_spec_path()));
+#ifdef _WIN32
+             GTEST_SKIP() << "Windows has no /dev/full to make the writes of ANSI837.DAT fail";
+#endif
              std::filesystem::create_symlink("/dev/full", d.file("ANSI837.DAT"));
          },
          8, "\n\n ANSI837.DAT Write Failed\n\n Program Terminated\n", OutputLeft::kWritten},
@@ -174,8 +180,12 @@ TEST_P(InstconvExitCodeTest, ExitCodeMessageAndOutput) {
 #ifdef CLAIMS_SANITIZED
     if (!c.environment.empty()) GTEST_SKIP() << "the sanitizers own the allocator this case replaces";
 #endif
+#ifdef _WIN32
+    if (!c.environment.empty()) GTEST_SKIP() << "Windows has no LD_PRELOAD to replace the allocator of a run";
+#endif
     TempDirectory directory;
     c.setup(directory);
+    if (IsSkipped()) return;
     RunResult result = run_converter(directory, c.environment);
     test_support::expect_run_result(result, c.exit_code, c.message, c.output);
 }

@@ -34,10 +34,9 @@ std::string small_spec() {
 using test_support::OutputLeft;
 using RunResult = test_support::ConversionResult;
 
-RunResult run_converter(const TempDirectory& directory, const std::string& environment = "") {
+RunResult run_converter(const TempDirectory& directory, const test_support::EnvironmentChanges& environment = {}) {
     return test_support::run_program(directory, PROFCONV_BINARY, environment);
 }
-
 
 struct ExitCase {
     const char* name;
@@ -103,6 +102,9 @@ std::vector<ExitCase> exit_cases() {
          12, "\n\n Invalid EMC Record Specification Line 7: CA099 010005X\n Program Terminated", OutputLeft::kEmpty},
         {"specification_unreadable",
          [](const TempDirectory& d) {
+#ifdef _WIN32
+             GTEST_SKIP() << "Windows does not open a directory as a file, so there is no failing read to make";
+#endif
              write_file(d.file("TRANS.DAT"), first_record());
              std::filesystem::create_directory(d.file("emcsp501.dat"));
          },
@@ -137,6 +139,9 @@ std::vector<ExitCase> exit_cases() {
          [](const TempDirectory& d) {
              write_file(d.file("TRANS.DAT"), first_record() + kClaim);
              write_spec(d, small_spec());
+#ifdef _WIN32
+             GTEST_SKIP() << "Windows has no /dev/full to make the writes of ANSI837.DAT fail";
+#endif
              std::filesystem::create_symlink("/dev/full", d.file("ANSI837.DAT"));
          },
          8, "\n\n ANSI837.DAT Write Failed\n\n Program Terminated\n", OutputLeft::kWritten},
@@ -157,6 +162,7 @@ TEST_P(ExitCodeTest, ExitCodeMessageAndOutput) {
     const ExitCase& c = GetParam();
     TempDirectory directory;
     c.setup(directory);
+    if (IsSkipped()) return;
     RunResult result = run_converter(directory);
     test_support::expect_run_result(result, c.exit_code, c.message, c.output);
 }

@@ -1,14 +1,15 @@
 // The DTP segment: written when the date is one of its format, left out (and the date
 // emptied) when it is one of the format's empty patterns or no date of the format.
-#include <gtest/gtest.h>
+#include "segments/date_segments.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "segments/date_segments.h"
+#include "tests/support/temp_directory.h"
 #include "x12out/clock.h"
 #include "x12out/output_file.h"
 
@@ -41,10 +42,8 @@ TEST(DTP, WrittenOnlyWhenTheDateFillsItsFormat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.date);
-        char path[] = "/tmp/dtp_test_XXXXXX";
-        int fd = mkstemp(path);
-        ASSERT_GE(fd, 0);
-        close(fd);
+        const std::string directory = test_support::make_temp_directory("dtp_test");
+        const std::string path = directory + "/ANSI837.DAT";
         std::string bytes;
         {
             x12out::OutputFile file(path);
@@ -57,12 +56,12 @@ TEST(DTP, WrittenOnlyWhenTheDateFillsItsFormat) {
             EXPECT_EQ(x12.segment.size(), 0u);
             file.close();
         }
-        FILE* in = std::fopen(path, "rb");
+        FILE* in = std::fopen(path.c_str(), "rb");
         ASSERT_NE(in, nullptr);
         char buffer[128];
         size_t n = std::fread(buffer, 1, sizeof buffer, in);
         std::fclose(in);
-        std::remove(path);
+        std::filesystem::remove_all(directory);
         EXPECT_EQ(std::string(buffer, n), c.written);
     }
 }

@@ -31,6 +31,9 @@ std::string NoAcceptedSet() {
 class DirectorySummary : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the directory holds a FIFO and a file name with '|', neither of which Windows has";
+#endif
         std::filesystem::create_directories(run("in/sub"));
         WriteFile(run("RESPCODE.DBF"), statrep_test::DbaseHeader());
         WriteFile(run("in/a_one_claim.277"), ReadFile(Fixture("report_one_claim.x12")));
@@ -39,7 +42,9 @@ protected:
         WriteFile(run("in/d_notes.txt"), "not X12\r\n");
         WriteFile(run("in/e_recovery.277"), ReadFile(Fixture("report_recovery.x12")));
         WriteFile(run("in/f_structure.277"), ReadFile(Fixture("report_structure.x12")));
+#ifndef _WIN32
         ASSERT_EQ(::mkfifo(run("in/g_pipe").c_str(), 0600), 0);
+#endif
         WriteFile(run("in/h|pip\xC3\xA9.277"), ReadFile(Fixture("report_subscriber_patient.x12")));
         WriteFile(run("in/i_receiver.277"), statrep_test::StatusFile());
         WriteFile(run("in/j_no_bht.277"), NoAcceptedSet());

@@ -1,15 +1,16 @@
 // The run of statrep in process, with code tables that can be made to fail: the engine start,
 // the data directory handed to the tables, and unexpected exceptions.
+#include "statrep/app/main.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 
-#include "statrep/app/main.h"
 #include "tests/statrep/test_support.h"
+#include "tests/support/environment.h"
 
 namespace statrep {
 namespace {
@@ -45,14 +46,12 @@ protected:
     void SetUp() override {
         old_cwd_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_xdg_ = old;
-        ::setenv("XDG_CONFIG_HOME", dir_.file("config").c_str(), 1);
+        xdg_.emplace("XDG_CONFIG_HOME", dir_.file("config"));
         WriteFile("in.277", statrep_test::StatusFile());
     }
     void TearDown() override {
         std::filesystem::current_path(old_cwd_);
-        if (old_xdg_) ::setenv("XDG_CONFIG_HOME", old_xdg_->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
+        xdg_.reset();
     }
     void settings(const std::string& data_directory) {
         std::filesystem::create_directories(dir_.file("config/Corvantis"));
@@ -63,7 +62,7 @@ protected:
     TempDir dir_;
     FakeTables tables_;
     std::filesystem::path old_cwd_;
-    std::optional<std::string> old_xdg_;
+    std::optional<test_support::ScopedEnvironment> xdg_;
 };
 
 TEST_F(MainTest, EngineStartFailure) {

@@ -1,5 +1,7 @@
 // The POSIX platform layer: the settings file, directory listing, fixed-name lookup and
 // opening only regular files.
+#include "statrep/platform/platform.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,8 +10,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "statrep/platform/platform.h"
 #include "tests/statrep/test_support.h"
+#include "tests/support/environment.h"
 
 namespace statrep {
 namespace {
@@ -17,23 +19,7 @@ namespace {
 using statrep_test::TempDir;
 using statrep_test::WriteFile;
 
-// Sets or unsets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using ScopedEnv = test_support::ScopedEnvironment;
 
 void write_settings(const std::string& config_home, const std::string& text) {
     std::filesystem::create_directories(config_home + "/Corvantis");

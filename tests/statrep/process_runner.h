@@ -2,19 +2,11 @@
 // process tests and the report fixtures.
 #pragma once
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <map>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/statrep/test_support.h"
+#include "tests/support/process_run.h"
 
 namespace statrep_test {
 
@@ -24,36 +16,19 @@ struct Outcome {
 };
 
 // Environment changes of a run: a value sets the variable, nullopt removes it.
-using Environment = std::map<std::string, std::optional<std::string>>;
+using Environment = test_support::EnvironmentChanges;
 
 inline Outcome RunStatrepProcess(const std::string& directory, const std::vector<std::string>& args,
                                  const Environment& env, const std::string& err_path) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(directory.c_str()) != 0) ::_exit(127);
-        int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(err, 2);
-        for (const auto& [name, value] : env) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
-        std::vector<char*> argv{const_cast<char*>(STATREP_BINARY)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(STATREP_BINARY, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return {-1, "killed after 20 seconds"};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -2, ReadFile(err_path)};
+    test_support::ProcessRun run;
+    run.directory = directory;
+    run.program = STATREP_BINARY;
+    run.arguments = args;
+    run.environment = env;
+    run.errors_path = err_path;
+    int code = test_support::run_process(run);
+    if (code == -1) return {-1, "killed after 20 seconds"};
+    return {code, ReadFile(err_path)};
 }
 
 }  // namespace statrep_test

@@ -85,7 +85,11 @@ TEST_F(ProcessTest, MissingDirectoryInDirectoryMode) {
 }
 
 TEST_F(ProcessTest, InputThatExistsButCannotBeOpened) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs in its file system";
+#else
     ASSERT_EQ(::mkfifo(run("pipe.277").c_str(), 0600), 0);
+#endif
     for (const char* mode : {"", "/IMPORT"}) {
         std::vector<std::string> args{"pipe.277", "out.txt"};
         if (*mode) args.push_back(mode);
@@ -181,7 +185,11 @@ TEST_F(ProcessTest, DirectoryModeNeverOpensAFifo) {
     std::filesystem::create_directory(run("in/sub"));
     WriteFile(run("in/a.277"), statrep_test::StatusFile());
     WriteFile(run("in/notes.txt"), "not X12");
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs in its file system";
+#else
     ASSERT_EQ(::mkfifo(run("in/pipe").c_str(), 0600), 0);
+#endif
     Outcome o = statrep({"in", "out.txt", "/DIR_ALL"});
     EXPECT_EQ(o.code, 0);
     EXPECT_TRUE(Exists(run("in/pipe")));

@@ -367,7 +367,11 @@ TEST(ReaderOpen, MissingAndNonRegularFilesRaiseTheFileError) {
     EXPECT_THROW(reader.OpenInput(dir.file("missing.277")), InputOpenError);
     EXPECT_EQ(reader.InputName(), dir.file("missing.277"));
     EXPECT_THROW(reader.OpenInput(dir.path()), InputOpenError);
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs in its file system";
+#else
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+#endif
     EXPECT_THROW(reader.OpenInput(dir.file("pipe")), InputOpenError);  // and does not block
     EXPECT_TRUE(reader.AtEnd());
 }

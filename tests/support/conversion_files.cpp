@@ -1,23 +1,20 @@
 // Temporary directories, file helpers and captured conversion runs for the tests.
 #include "conversion_files.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "temp_directory.h"
 #include "x12_checker.h"
 
 namespace test_support {
 
-TempDirectory::TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "converter-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
-    path_ = pattern;
-}
+TempDirectory::TempDirectory() : path_(make_temp_directory("converter-test")) {}
 
 TempDirectory::~TempDirectory() {
     std::error_code ignored;
@@ -54,13 +51,16 @@ ConversionResult run_conversion(const TempDirectory& directory, const std::funct
 }
 
 ConversionResult run_program(const TempDirectory& directory, const std::string& program,
-                             const std::string& environment) {
+                             const EnvironmentChanges& environment) {
     std::string errors_path = directory.path() + ".err";
-    std::string command =
-        "cd '" + directory.path() + "' && " + environment + " '" + program + "' 2> '" + errors_path + "'";
-    int status = std::system(command.c_str());
+    ProcessRun run;
+    run.directory = directory.path();
+    run.program = program;
+    run.environment = environment;
+    run.errors_path = errors_path;
+    run.timeout_seconds = 60;
     ConversionResult result;
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exit_code = run_process(run);
     result.errors = read_file(errors_path);
     std::filesystem::remove(errors_path);
     result.output_exists = std::filesystem::exists(directory.file("ANSI837.DAT"));

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "process_run.h"
+
 namespace test_support {
 
 // A fresh empty directory under the system temporary directory, removed on destruction.
@@ -38,9 +40,9 @@ struct ConversionResult {
 ConversionResult run_conversion(const TempDirectory& directory, const std::function<int(std::FILE*)>& converter);
 
 // A converter program run as the billing product runs it: in the directory, its standard
-// error captured. Environment settings ("NAME=value ...") go before the program.
+// error captured, with the given environment changes.
 ConversionResult run_program(const TempDirectory& directory, const std::string& program,
-                             const std::string& environment = "");
+                             const EnvironmentChanges& environment = {});
 
 // The output of a run that must have succeeded, one segment per line, after checking the
 // exit code and that the interchange is well formed.

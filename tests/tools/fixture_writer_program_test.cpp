@@ -1,14 +1,16 @@
 // Tests of the fixture-writer program: it writes what the library writes, and every
 // failure ends with exit code 1, a message on standard error and no output file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/process_run.h"
+#include "tests/support/temp_directory.h"
 #include "tests/tools/tiny_record_spec.h"
 #include "tools/fixture_writer/trans_dat_writer.h"
 
@@ -33,9 +35,7 @@ void write_text(const fs::path& path, const std::string& bytes) {
 class FixtureWriterProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "fixture-writer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = test_support::make_temp_directory("fixture-writer");
         write_text(dir_ / "emcsp.dat", fixture_test::tiny_record_spec_bytes());
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -45,17 +45,21 @@ protected:
         std::string error_text;
     };
 
-    Result run(const std::string& arguments) {
+    using Arguments = std::vector<std::string>;
+
+    Result run(const Arguments& arguments) {
         fs::path stderr_path = dir_ / "stderr.txt";
-        std::string command = std::string(FIXTURE_WRITER_PROGRAM) + " " + arguments + " 2>" +
-                              stderr_path.string();
-        int status = std::system(command.c_str());
-        int exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        test_support::ProcessRun program;
+        program.directory = dir_.string();
+        program.program = FIXTURE_WRITER_PROGRAM;
+        program.arguments = arguments;
+        program.errors_path = stderr_path.string();
+        int exit_code = test_support::run_process(program);
         return {exit_code, read_text(stderr_path)};
     }
 
-    std::string paths(const char* spec, const char* fixture, const std::string& output) {
-        return (dir_ / spec).string() + " " + (dir_ / fixture).string() + " " + output;
+    Arguments paths(const char* spec, const char* fixture, const std::string& output) {
+        return {(dir_ / spec).string(), (dir_ / fixture).string(), output};
     }
 
     fs::path dir_;
@@ -77,7 +81,7 @@ TEST_F(FixtureWriterProgramTest, FailsWithExitCodeOneAndNoOutput) {
     write_text(dir_ / "badspec.dat", "QQ001 000003X\r\n");
     std::string output = (dir_ / "TRANS.DAT").string();
     struct Case {
-        std::string arguments;
+        Arguments arguments;
         std::string message_part;
     };
     const Case cases[] = {
@@ -89,10 +93,11 @@ TEST_F(FixtureWriterProgramTest, FailsWithExitCodeOneAndNoOutput) {
     };
     for (const Case& c : cases) {
         Result result = run(c.arguments);
-        EXPECT_EQ(result.exit_code, 1) << c.arguments;
+        const std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(result.exit_code, 1) << shown;
         EXPECT_NE(result.error_text.find(c.message_part), std::string::npos)
-            << c.arguments << "\n  stderr: " << result.error_text;
-        EXPECT_FALSE(fs::exists(output)) << c.arguments;
+            << shown << "\n  stderr: " << result.error_text;
+        EXPECT_FALSE(fs::exists(output)) << shown;
     }
 }
 
@@ -105,7 +110,7 @@ TEST_F(FixtureWriterProgramTest, ReportsAFailedWrite) {
 }
 
 TEST_F(FixtureWriterProgramTest, RejectsAWrongArgumentCount) {
-    Result result = run((dir_ / "emcsp.dat").string());
+    Result result = run({(dir_ / "emcsp.dat").string()});
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_NE(result.error_text.find("usage: fixture-writer SPEC_FILE FIXTURE_FILE OUTPUT_FILE"),
               std::string::npos);

@@ -1,7 +1,6 @@
 // Tests of emit segment on the output side: trailing separators stripped, short segments
 // suppressed without counting, and the run's delimiter set applied to the output.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/temp_directory.h"
 #include "x12out/clock.h"
 #include "x12out/output.h"
 #include "x12out/output_file.h"
@@ -19,32 +19,29 @@ namespace {
 
 using x12out::DelimiterSet;
 
-// A run writing into a temporary file; output() closes it and returns its bytes.
+// A run writing into a file of a temporary directory; output() closes it and returns its bytes.
 class RunOutput {
 public:
     explicit RunOutput(DelimiterSet delimiters = {})
-        : path_(make_path()), file_(path_), output_(delimiters, file_, clock_) {}
-    ~RunOutput() { std::filesystem::remove(path_); }
+        : directory_(test_support::make_temp_directory("emit_segment_test")),
+          file_(directory_ + "/ANSI837.DAT"),
+          output_(delimiters, file_, clock_) {}
+    ~RunOutput() {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
 
     x12out::Output& context() { return output_; }
     std::string output() {
         file_.close();
-        std::ifstream in(path_, std::ios::binary);
+        std::ifstream in(directory_ + "/ANSI837.DAT", std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
     }
 
 private:
-    static std::string make_path() {
-        char pattern[] = "/tmp/emit_segment_test_XXXXXX";
-        int fd = mkstemp(pattern);
-        if (fd < 0) throw std::runtime_error("mkstemp failed");
-        close(fd);
-        return pattern;
-    }
-
-    std::string path_;
+    std::string directory_;
     x12out::OutputFile file_;
     x12out::FixedClock clock_{2026, 3, 14, 9, 26};
     x12out::Output output_;

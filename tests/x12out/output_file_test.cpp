@@ -1,8 +1,8 @@
 // Tests of the output writer: bytes arrive in order through the buffer and around it,
 // and every failure to open, write or close ends the run with exit code 8.
-#include <gtest/gtest.h>
+#include "x12out/output_file.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "emc/exit_codes.h"
 #include "emc/fatal_error.h"
 #include "tests/emc/claim_fixture.h"
-#include "x12out/output_file.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ using x12out::OutputFile;
 class OutputFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/output_file_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
+        directory_ = test_support::make_temp_directory("output_file_test");
         path_ = directory_ + "/ANSI837.DAT";
     }
     void TearDown() override { std::filesystem::remove_all(directory_); }
@@ -71,6 +69,9 @@ TEST_F(OutputFileTest, OpenFailureIsCode8) {
 }
 
 TEST(OutputFileFull, WriteFailuresAreCode8) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no /dev/full, a file every write to fails";
+#endif
     const std::string message = emc::message_output_write_failed();
     {
         OutputFile file("/dev/full");
