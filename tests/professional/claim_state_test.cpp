@@ -10,6 +10,13 @@ namespace {
 
 using x12out::DelimiterSet;
 
+// Output nobody reads: the null device of the platform.
+#ifdef _WIN32
+constexpr const char* kNullDevice = "NUL";
+#else
+constexpr const char* kNullDevice = "/dev/null";
+#endif
+
 TEST(ClaimState, BlanksTheRunsDelimitersInInput) {
     professional::ClaimState context(claim_test::test_spec(), DelimiterSet{'|', '^', ':', '!'});
     claim_test::TransDatInput input(claim_test::trans_dat("AA0\nBA0\nCA0 | 2=\"A|B:C!D*E\" | 4=\"F~G>H^I\"\n"));
@@ -22,7 +29,7 @@ TEST(ClaimState, BlanksTheRunsDelimitersInInput) {
 }
 
 TEST(ClaimState, RepetitionSeparatorReachesOnly4010Values) {
-    x12out::OutputFile file("/dev/null");
+    x12out::OutputFile file(kNullDevice);
     x12out::FixedClock clock{2026, 3, 14, 9, 26};
     x12out::Output x12(DelimiterSet{}, file, clock);
     professional::ClaimState context(claim_test::test_spec(), x12.delimiters);

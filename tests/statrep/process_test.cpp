@@ -40,8 +40,22 @@ protected:
 
     TempDir root_;
     statrep_test::Environment env_{
-        {"XDG_CONFIG_HOME", root_.file("config")}, {"HOME", root_.file("home")}};
+        {"XDG_CONFIG_HOME", root_.file("config")},
+        {"HOME", root_.file("home")},
+        // On Windows the messages would go to a box that waits for a click; the program's
+        // unattended form writes the same "caption: text" line to standard error instead.
+        {"STATREP_MESSAGES_TO_STDERR", std::string("1")},
+    };
 };
+
+// The settings file is the POSIX form of the data directory setting; Windows keeps it in the
+// registry, which statrep_platform_tests reads under a scratch key (a program run would read
+// the user's own).
+#ifdef _WIN32
+#define SKIP_WITHOUT_SETTINGS_FILE() GTEST_SKIP() << "the data directory setting is in the registry on Windows"
+#else
+#define SKIP_WITHOUT_SETTINGS_FILE() (void)0
+#endif
 
 const std::string kUsage = "Usage: STATREP.EXE SOURCE_277_FILE REPORT_OUTPUT_FILE";
 
@@ -346,6 +360,7 @@ TEST_F(ProcessTest, ImportSpecificationFoundWithoutRegardToCase) {
 
 // The settings file: its data directory is where RESPCODE.DBF is looked for.
 TEST_F(ProcessTest, SettingsFileHonoured) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     std::filesystem::create_directory(root_.file("data"));
     std::filesystem::rename(run("RESPCODE.DBF"), root_.file("data/RESPCODE.DBF"));
     EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 2);  // no settings: the current directory
@@ -360,6 +375,7 @@ TEST_F(ProcessTest, SettingsFileHonoured) {
 }
 
 TEST_F(ProcessTest, SettingsFileUnderHomeWhenXdgIsUnset) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     std::filesystem::create_directory(root_.file("data"));
     std::filesystem::rename(run("RESPCODE.DBF"), root_.file("data/RESPCODE.DBF"));
     settings(root_.file("home/.config"), "[General]\nDataDirectory=" + root_.file("data") + "\n");
@@ -370,6 +386,7 @@ TEST_F(ProcessTest, SettingsFileUnderHomeWhenXdgIsUnset) {
 }
 
 TEST_F(ProcessTest, SettingsNamingNoDirectoryAreIgnored) {
+    SKIP_WITHOUT_SETTINGS_FILE();
     settings(root_.file("config"), "[General]\nDataDirectory=" + root_.file("gone") + "\n");
     EXPECT_EQ(statrep({"in.277", "out.txt"}).code, 0);  // the table of the current directory
     std::filesystem::remove(run("RESPCODE.DBF"));
