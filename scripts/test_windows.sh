@@ -12,7 +12,7 @@ build=build-windows-tests
 # GoogleTest is built for Windows from the sources of libgtest-dev; the tests are listed when
 # ctest runs them, under wine, not at build time.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLAIMS_BUILD_TESTS=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCLAIMS_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j"${CLAIMS_BUILD_JOBS:-2}"
 
 # A wine prefix of the build's own, made once; one wine server is kept running for the whole
@@ -24,8 +24,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k || true' EXIT
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-  wineboot -i
-fi
+# wineboot makes the prefix the first time and starts wine's service processes every time.
+# Started here, with nothing attached to their output: a service started by a test program
+# would inherit that test's output pipe and keep it open, and ctest would wait for it forever.
+wineboot -i </dev/null >/dev/null 2>&1
 
 ctest --test-dir "$build" --output-on-failure -j"${CLAIMS_TEST_JOBS:-2}" "$@"

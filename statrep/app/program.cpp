@@ -1,7 +1,6 @@
 // The statrep program: reads a 277 claim status response or acknowledgement and writes a
 // report, summary lines or import records. See the README for the command line.
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "statrep/codetables/dbase_code_tables.h"
 #include "statrep/errors/exit_codes.h"
 #include "statrep/errors/messages.h"
+#include "statrep/platform/platform.h"
 
 int main(int argc, char** argv) {
     try {
@@ -16,11 +16,11 @@ int main(int argc, char** argv) {
         statrep::DbaseCodeTables tables;
         return statrep::RunStatrep(parameters, tables);
     } catch (const std::exception& e) {
-        std::cerr << statrep::messages::kMessageCaption << ": "
-                  << statrep::messages::Unexpected(e.what()) << std::endl;
+        // Shown like every other message: a box on Windows, where nobody reads standard error.
+        statrep::platform::ShowMessage(statrep::messages::kMessageCaption, statrep::messages::Unexpected(e.what()));
     } catch (...) {
-        std::cerr << statrep::messages::kMessageCaption << ": "
-                  << statrep::messages::Unexpected("unknown exception") << std::endl;
+        statrep::platform::ShowMessage(statrep::messages::kMessageCaption,
+                                       statrep::messages::Unexpected("unknown exception"));
     }
     return statrep::kExitUnexpected;
 }

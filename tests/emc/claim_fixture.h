@@ -17,6 +17,7 @@
 #include "emc/record_spec.h"
 #include "emc/record_types.h"
 #include "tools/fixture_writer/trans_dat_writer.h"
+#include "tests/support/temp_directory.h"
 
 namespace claim_test {
 
@@ -98,8 +99,7 @@ public:
 
 private:
     static std::FILE* open_with(std::string_view bytes) {
-        std::FILE* file = std::tmpfile();
-        if (!file) throw std::runtime_error("tmpfile failed");
+        std::FILE* file = test_support::make_temp_file();
         if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) throw std::runtime_error("write failed");
         std::rewind(file);
         return file;

@@ -11,6 +11,7 @@
 #include "conversion_harness.h"
 #include "emc/line_source.h"
 #include "institutional/claim_state.h"
+#include "tests/support/temp_directory.h"
 
 namespace institutional_test {
 
@@ -21,8 +22,7 @@ public:
         : claim_(ub92::RecordSpec::parse(instconv_test::read_file(instconv_test::sample_spec_path())),
                  x12out::DelimiterSet{}) {
         std::string bytes = instconv_test::trans_dat_for("01 | @190=60 | 42=005010\n10\n20 | 3=PCN1\n" + claim_records);
-        file_ = std::tmpfile();
-        if (file_ == nullptr) throw std::runtime_error("no temporary file");
+        file_ = test_support::make_temp_file();
         std::fwrite(bytes.data(), 1, bytes.size(), file_);
         std::rewind(file_);
         emc::LineSource source(file_, ub92::RecordStore::kMaxLineRead);

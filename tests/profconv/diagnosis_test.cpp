@@ -13,6 +13,7 @@
 #include "profconv/conversion_driver.h"
 #include "tools/fixture_writer/trans_dat_writer.h"
 #include "x12_checker.h"
+#include "tests/support/temp_directory.h"
 
 namespace profconv_test {
 namespace {
@@ -93,7 +94,7 @@ XA0 | 24=00000001000
     TempDirectory directory;
     write_file(directory.file("TRANS.DAT"), fixture::write_trans_dat(emc::RecordSpec::parse(spec_bytes), claims));
     write_file(directory.file("emcsp501.dat"), spec_bytes);
-    std::FILE* errors = std::tmpfile();
+    std::FILE* errors = test_support::make_temp_file();
     ASSERT_EQ(profconv::run_profconv(directory.path(), test_clock(), errors), 0);
     std::fclose(errors);
     std::string output = read_file(directory.file("ANSI837.DAT"));

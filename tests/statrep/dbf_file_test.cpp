@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "tests/statrep/dbf_bytes.h"
+#include "tests/support/temp_directory.h"
 
 namespace statrep {
 namespace {
@@ -52,7 +53,7 @@ TEST(DbfFile, ReadsHeaderFieldsAndRecords) {
 
 TEST(DbfFile, ReadsTheRestOfAnOpenStream) {
     std::string bytes = two_field_table().Build();
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = test_support::make_temp_file();
     ASSERT_TRUE(file);
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
     std::rewind(file);

@@ -37,8 +37,7 @@ void write_file(const std::string& path, std::string_view bytes) {
 
 ConversionResult run_conversion(const TempDirectory& directory, const std::function<int(std::FILE*)>& converter) {
     ConversionResult result;
-    std::FILE* errors = std::tmpfile();
-    if (!errors) throw std::runtime_error("cannot create a temporary file");
+    std::FILE* errors = make_temp_file();
     result.exit_code = converter(errors);
     std::rewind(errors);
     char buffer[4096];

@@ -42,7 +42,12 @@ bool is_valid_segment_id(std::string_view id) {
     return true;
 }
 
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string in_quotes(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text);
+    out += '"';
+    return out;
+}
 
 // Walks the segments in order, keeping the open envelope levels and their counts.
 class EnvelopeChecker {

@@ -136,7 +136,12 @@ bool is_letters_digits(std::string_view text) {
     return true;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text);
+    out += '"';
+    return out;
+}
 
 // What a value of the type must look like, or "" when it does.
 const char* type_problem(Type type, std::string_view value) {

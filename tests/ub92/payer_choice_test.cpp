@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ub92/payer_choice.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(PayerChoice, FirstMarkedPayerElseTheFirst) {
     };
     for (const Case& c : cases) {
         std::string bytes = "01FILE\r\n10BATCH\r\n20CLAIM\r\n" + c.payers;
-        std::FILE* file = std::tmpfile();
+        std::FILE* file = test_support::make_temp_file();
         ASSERT_NE(file, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::rewind(file);

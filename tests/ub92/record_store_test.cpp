@@ -10,6 +10,7 @@
 
 #include "emc/fatal_error.h"
 #include "ub92/record_store.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ RecordSpec test_spec() {
 
 class Input {
 public:
-    explicit Input(const std::string& bytes) : file_(std::tmpfile()) {
-        if (!file_) throw std::runtime_error("tmpfile failed");
+    explicit Input(const std::string& bytes) : file_(test_support::make_temp_file()) {
         std::fwrite(bytes.data(), 1, bytes.size(), file_);
         std::rewind(file_);
         source_ = std::make_unique<emc::LineSource>(file_, RecordStore::kMaxLineRead);
