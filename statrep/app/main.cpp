@@ -23,13 +23,6 @@ constexpr const char* kSwitchDirOne = "/DIR_ONE";
 constexpr const char* kSwitchDirAll = "/DIR_ALL";
 constexpr const char* kSwitchImport = "/IMPORT";
 
-std::string with_separator(std::string path) {
-    if (!path.empty() && path.back() != platform::kDirectorySeparator) {
-        path += platform::kDirectorySeparator;
-    }
-    return path;
-}
-
 class StatrepRun {
 public:
     StatrepRun(const std::vector<std::string>& parameters, CodeTables& tables)
@@ -95,7 +88,7 @@ void StatrepRun::Start() {
         if (!platform::DirectoryExists(directory_path_)) {
             return fail(kExitInputMissing, messages::InputDirectoryMissing(directory_path_));
         }
-        directory_path_ = with_separator(directory_path_);
+        directory_path_ = platform::WithTrailingSeparator(directory_path_);
     } else {
         input_path_ = parameters_[0];
         if (!platform::FileExists(input_path_)) {
@@ -106,7 +99,7 @@ void StatrepRun::Start() {
     if (!tables_.StartCodeTables()) return fail(kExitCodeTables, messages::kEngineStart);
     std::string data_directory;
     try {
-        data_directory = with_separator(platform::ReadDataDirectory());
+        data_directory = platform::WithTrailingSeparator(platform::ReadDataDirectory());
         if (!data_directory.empty() && !platform::DirectoryExists(data_directory)) data_directory.clear();
     } catch (const std::exception&) {
         data_directory.clear();

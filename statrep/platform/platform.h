@@ -65,6 +65,10 @@ std::string FindFixedName(const std::string& directory, const std::string& name)
 // (a FIFO or device is refused without blocking); nullptr on any failure.
 std::FILE* OpenRegularFileForReading(const std::string& path);
 
+// The directory path ready for a file name to be appended: unchanged when empty or when it
+// already ends in a separator (on Windows '\\' or '/'), else with kDirectorySeparator added.
+std::string WithTrailingSeparator(const std::string& directory);
+
 // Directory and file-name parts of a path: the directory part keeps its final separator,
 // and is empty for a bare file name. On Windows both '\\' and '/' separate.
 std::string DirectoryPart(const std::string& path);

@@ -137,6 +137,11 @@ std::FILE* OpenRegularFileForReading(const std::string& path) {
     return file;
 }
 
+std::string WithTrailingSeparator(const std::string& directory) {
+    if (directory.empty() || directory.back() == kDirectorySeparator) return directory;
+    return directory + kDirectorySeparator;
+}
+
 std::string DirectoryPart(const std::string& path) {
     size_t slash = path.rfind(kDirectorySeparator);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

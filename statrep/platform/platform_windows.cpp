@@ -172,6 +172,11 @@ std::FILE* OpenRegularFileForReading(const std::string& path) {
     return file;
 }
 
+std::string WithTrailingSeparator(const std::string& directory) {
+    if (directory.empty() || is_separator(directory.back())) return directory;
+    return directory + kDirectorySeparator;
+}
+
 std::string DirectoryPart(const std::string& path) {
     size_t separator = last_separator(path);
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);

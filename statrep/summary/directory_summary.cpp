@@ -20,10 +20,7 @@ constexpr const char* kLineEnd = "\r\n";
 int WriteDirectorySummary(InputFileHandling& input, const std::string& directory,
                           const std::string& output_path, bool all_files,
                           const std::vector<std::string>& names) {
-    std::string folder = Trim(directory);
-    if (!folder.empty() && folder.back() != platform::kDirectorySeparator) {
-        folder += platform::kDirectorySeparator;
-    }
+    std::string folder = platform::WithTrailingSeparator(Trim(directory));
     std::ofstream output(output_path, std::ios::binary | std::ios::trunc);
     if (!output) return input.Errors().Fail(kExitOutputFailed, messages::OutputFileFailed(output_path));
 

@@ -26,14 +26,20 @@ std::string NoAcceptedSet() {
     return text;
 }
 
+// A file name with a character of the summary's own separator ('|'), which the summary line
+// shows as a blank. Windows allows no '|' in a name: there the name holds the blank already,
+// and the line is the same.
+#ifdef _WIN32
+const std::string kNameWithSeparator = "h pip\xC3\xA9.277";
+#else
+const std::string kNameWithSeparator = "h|pip\xC3\xA9.277";
+#endif
+
 // run/in holds one entry per case of the directory summary; a FIFO that would block a
-// reader, and a subdirectory whose file is not read.
+// reader (not on Windows, which has none), and a subdirectory whose file is not read.
 class DirectorySummary : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef _WIN32
-        GTEST_SKIP() << "the directory holds a FIFO and a file name with '|', neither of which Windows has";
-#endif
         std::filesystem::create_directories(run("in/sub"));
         WriteFile(run("RESPCODE.DBF"), statrep_test::DbaseHeader());
         WriteFile(run("in/a_one_claim.277"), ReadFile(Fixture("report_one_claim.x12")));
@@ -45,7 +51,7 @@ protected:
 #ifndef _WIN32
         ASSERT_EQ(::mkfifo(run("in/g_pipe").c_str(), 0600), 0);
 #endif
-        WriteFile(run("in/h|pip\xC3\xA9.277"), ReadFile(Fixture("report_subscriber_patient.x12")));
+        WriteFile(run("in/" + kNameWithSeparator), ReadFile(Fixture("report_subscriber_patient.x12")));
         WriteFile(run("in/i_receiver.277"), statrep_test::StatusFile());
         WriteFile(run("in/j_no_bht.277"), NoAcceptedSet());
         WriteFile(run("in/k_empty.277"), "");
@@ -81,7 +87,9 @@ TEST_F(DirectorySummary, AllFilesOneLinePerFileWithResponses) {
         EXPECT_EQ(o.err, "") << directory;
         EXPECT_EQ(ReadFile(run("out.txt")), WithCrLf(golden)) << directory;
     }
+#ifndef _WIN32
     EXPECT_TRUE(Exists(run("in/g_pipe")));
+#endif
 }
 
 TEST_F(DirectorySummary, OnlySubdirectoriesGiveAnEmptyOutput) {
@@ -107,7 +115,7 @@ TEST_F(DirectorySummary, OneFileResultRules) {
     for (const OneFileCase& c : {
              OneFileCase{"a_one_claim.277", 0, ExpectedLine(0)},
              OneFileCase{"b_three_acks.x12", 0, ExpectedLine(1)},
-             OneFileCase{"h|pip\xC3\xA9.277", 0, ExpectedLine(3)},
+             OneFileCase{kNameWithSeparator.c_str(), 0, ExpectedLine(3)},
              // A failure of the file is the result, and its message the output.
              OneFileCase{"e_recovery.277", 14,
                          not_valid("e_recovery.277", "response load failed - recovery attempted") + see + "\r\n"},
@@ -117,8 +125,10 @@ TEST_F(DirectorySummary, OneFileResultRules) {
              // An empty file has no ISA either.
              OneFileCase{"k_empty.277", 12,
                          "Input file 'in/k_empty.277' is not a valid ANSI-277 file (missing ISA segment)\r\n"},
+#ifndef _WIN32
              // A FIFO is never opened: the unexpected-exception case of the file.
              OneFileCase{"g_pipe", 12, not_valid("g_pipe", "unexpected exception") + "\r\n"},
+#endif
              // No failure and no response: an empty output and result 0.
              OneFileCase{"j_no_bht.277", 0, ""},
          }) {

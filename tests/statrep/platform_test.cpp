@@ -150,6 +150,10 @@ TEST(Paths, DirectoryAndFileNameParts) {
     EXPECT_EQ(platform::DirectoryPart("in/"), "in/");
     EXPECT_EQ(platform::FileNamePart("in/"), "");
     EXPECT_EQ(platform::kDirectorySeparator, '/');
+    EXPECT_EQ(platform::WithTrailingSeparator(""), "");
+    EXPECT_EQ(platform::WithTrailingSeparator("in"), "in/");
+    EXPECT_EQ(platform::WithTrailingSeparator("in/"), "in/");
+    EXPECT_EQ(platform::WithTrailingSeparator("in\\"), "in\\/");  // a backslash is a name character here
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "statrep/platform/platform.h"
 #include "tests/statrep/test_support.h"
@@ -146,6 +147,13 @@ TEST(Paths, BothSeparatorsSplitAndTheProgramWritesBackslashes) {
         EXPECT_EQ(platform::FileNamePart(c.path), c.file) << c.path;
     }
     EXPECT_EQ(platform::kDirectorySeparator, '\\');
+
+    // A directory that ends in either separator gets no second one.
+    const std::pair<const char*, const char*> directories[] = {
+        {"", ""}, {"in", "in\\"}, {"in\\", "in\\"}, {"in/", "in/"}, {"C:/data", "C:/data\\"}};
+    for (const auto& [directory, expected] : directories) {
+        EXPECT_EQ(platform::WithTrailingSeparator(directory), expected) << directory;
+    }
 }
 
 TEST(Files, TestsListingAndFixedNamesWithEitherSeparator) {
