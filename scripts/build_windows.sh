@@ -10,6 +10,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install_missing.sh --no-install-recommends cmake make g++-mingw-w64-x86-64-posix wine64
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLAIMS_BUILD_TESTS=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCLAIMS_BUILD_TESTS=OFF >/dev/null
 # statrep reads its code tables with the project's own dBASE reader there (no shapelib).
 cmake --build build-windows -j"${CLAIMS_BUILD_JOBS:-2}" --target profconv instconv statrep fixture-writer

@@ -113,7 +113,7 @@ converter profconv professional samples/emcsp501.dat samples/trans.fixture
 converter instconv institutional samples/emcspc60.dat samples/institutional.fixture
 
 if [ ! -x build-windows/bin/statrep.exe ]; then
-  echo "MISSING: build-windows/bin/statrep.exe (no dBASE reader for Windows yet); statrep not compared"
+  echo "MISSING: build-windows/bin/statrep.exe; statrep not compared"
   failures=$((failures + 1))
 else
   # The code tables of the Linux build, found through the registry on Windows and the
