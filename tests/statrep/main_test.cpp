@@ -1,9 +1,11 @@
 // The run of statrep in process, with code tables that can be made to fail: the engine start,
-// the data directory handed to the tables, and unexpected exceptions.
+// the data directory handed to the tables (from the settings file, on Windows from the
+// registry), and unexpected exceptions.
 #include "statrep/app/main.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,10 @@
 
 #include "tests/statrep/test_support.h"
 #include "tests/support/environment.h"
+
+#ifdef _WIN32
+#include "tests/statrep/scratch_registry.h"
+#endif
 
 namespace statrep {
 namespace {
@@ -40,29 +46,50 @@ public:
     std::string LookupCodeDescription(int, const std::string&) override { return {}; }
 };
 
-// Runs in a fresh directory with XDG_CONFIG_HOME pointing into it.
+// Runs in a fresh directory with XDG_CONFIG_HOME pointing into it (on Windows with
+// HKEY_CURRENT_USER redirected to a scratch key).
 class MainTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        ASSERT_TRUE(registry_.ok());
+#endif
         old_cwd_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
         xdg_.emplace("XDG_CONFIG_HOME", dir_.file("config"));
+        // A message of the run never waits for a click in a test.
+        messages_.emplace("STATREP_MESSAGES_TO_STDERR", std::string("1"));
         WriteFile("in.277", statrep_test::StatusFile());
     }
     void TearDown() override {
         std::filesystem::current_path(old_cwd_);
         xdg_.reset();
+        messages_.reset();
     }
-    void settings(const std::string& data_directory) {
+    // The data directory setting: none (nullopt), or this value.
+    void settings(const std::optional<std::string>& data_directory) {
+#ifdef _WIN32
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, statrep_test::kSectionKey);
+        if (data_directory) {
+            ASSERT_TRUE(statrep_test::SetRegistryText(statrep_test::kSectionKey, "DataDirectory", *data_directory));
+        }
+#else
+        std::filesystem::remove_all(dir_.file("config"));
+        if (!data_directory) return;
         std::filesystem::create_directories(dir_.file("config/Corvantis"));
         WriteFile(dir_.file("config/Corvantis/Quillfold.ini"),
-                  "[General]\nDataDirectory=" + data_directory + "\n");
+                  "[General]\nDataDirectory=" + *data_directory + "\n");
+#endif
     }
 
+#ifdef _WIN32
+    statrep_test::ScratchCurrentUser registry_;
+#endif
     TempDir dir_;
     FakeTables tables_;
     std::filesystem::path old_cwd_;
     std::optional<test_support::ScopedEnvironment> xdg_;
+    std::optional<test_support::ScopedEnvironment> messages_;
 };
 
 TEST_F(MainTest, EngineStartFailure) {
@@ -85,17 +112,26 @@ TEST_F(MainTest, UnexpectedExceptionReachesTheExitHandler) {
     EXPECT_EQ(ReadFile("out.txt"), "STATREP ended on an unexpected error: table engine fault\r\n");
 }
 
-TEST_F(MainTest, DataDirectoryFromTheSettingsFile) {
+TEST_F(MainTest, DataDirectoryFromTheSetting) {
     std::filesystem::create_directory(dir_.file("data"));
     struct Case {
         std::optional<std::string> value;
         std::string expected;
     };
-    for (const Case& c : {Case{dir_.file("data"), dir_.file("data") + "/"},
-                          Case{dir_.file("data") + "/", dir_.file("data") + "/"},
-                          Case{dir_.file("gone"), ""}, Case{"", ""}, Case{std::nullopt, ""}}) {
-        std::filesystem::remove_all(dir_.file("config"));
-        if (c.value) settings(*c.value);
+#ifdef _WIN32
+    const std::string data = dir_.file("data");
+    std::string windows_data = data;
+    std::replace(windows_data.begin(), windows_data.end(), '/', '\\');
+    const Case cases[] = {{windows_data, windows_data + "\\"}, {windows_data + "\\", windows_data + "\\"},
+                          {data + "/", data + "/"},  // either separator ends it
+                          {dir_.file("gone"), ""}, {"", ""}, {std::nullopt, ""}};
+#else
+    const Case cases[] = {{dir_.file("data"), dir_.file("data") + "/"},
+                          {dir_.file("data") + "/", dir_.file("data") + "/"},
+                          {dir_.file("gone"), ""}, {"", ""}, {std::nullopt, ""}};
+#endif
+    for (const Case& c : cases) {
+        settings(c.value);
         tables_.data_directory.reset();
         RunStatrep({"in.277", "out.txt", "/none"}, tables_);
         EXPECT_EQ(tables_.data_directory, c.expected) << c.value.value_or("(no file)");

@@ -1,7 +1,6 @@
 // The Windows platform layer: the data directory from the registry, the message line that
 // replaces the box in unattended runs, both directory separators, and opening only disk files.
-// The registry tests never touch the user's own settings: HKEY_CURRENT_USER is redirected, for
-// this process only, to a scratch key that is deleted afterwards.
+// The registry tests never touch the user's own settings (scratch_registry.h).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "statrep/platform/platform.h"
+#include "tests/statrep/scratch_registry.h"
 #include "tests/statrep/test_support.h"
 #include "tests/support/environment.h"
 
@@ -22,79 +22,45 @@ using statrep_test::ReadFile;
 using statrep_test::TempDir;
 using statrep_test::WriteFile;
 
-constexpr const char* kProductKey = "Software\\Corvantis\\Quillfold";
-constexpr const char* kSectionKey = "Software\\Corvantis\\Quillfold\\General";
+using statrep_test::kProductKey;
+using statrep_test::kSectionKey;
+using statrep_test::RegistryKeyExists;
+using statrep_test::SetRegistryText;
+using statrep_test::SetRegistryValue;
 
-// HKEY_CURRENT_USER of this process points at a fresh scratch key for the fixture's lifetime.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scratch_name_ = "Software\\ClaimsPlatformTests\\" + std::to_string(::GetCurrentProcessId());
-        ::RegDeleteTreeA(HKEY_CURRENT_USER, scratch_name_.c_str());
-        ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, scratch_name_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                    KEY_ALL_ACCESS, nullptr, &scratch_, nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(::RegOverridePredefKey(HKEY_CURRENT_USER, scratch_), ERROR_SUCCESS);
-    }
+    void SetUp() override { ASSERT_TRUE(scratch_.ok()); }
 
-    void TearDown() override {
-        ::RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-        if (scratch_) ::RegCloseKey(scratch_);
-        ::RegDeleteTreeA(HKEY_CURRENT_USER, scratch_name_.c_str());
-        ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\ClaimsPlatformTests");  // only when empty
-    }
-
-    // Creates `key` (under the redirected HKEY_CURRENT_USER) and, when given, sets `value` in it.
-    void set(const char* key, const char* name, DWORD type, const void* data, DWORD bytes) {
-        HKEY opened = nullptr;
-        ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                                    nullptr, &opened, nullptr),
-                  ERROR_SUCCESS);
-        if (name) EXPECT_EQ(::RegSetValueExA(opened, name, 0, type, static_cast<const BYTE*>(data), bytes), ERROR_SUCCESS);
-        ::RegCloseKey(opened);
-    }
-
-    void set_text(const char* key, const char* name, const std::string& text) {
-        set(key, name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
-    }
-
-    bool key_exists(const char* key) {
-        HKEY opened = nullptr;
-        if (::RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
-        ::RegCloseKey(opened);
-        return true;
-    }
-
-    std::string scratch_name_;
-    HKEY scratch_ = nullptr;
+    statrep_test::ScratchCurrentUser scratch_;
 };
 
 TEST_F(RegistryTest, DataDirectoryIsTheStringValueExactlyAsConfigured) {
     for (const std::string value : {"C:\\Quillfold\\Data", "D:\\Billing\\Data\\", "\\\\server\\share\\data"}) {
-        set_text(kSectionKey, "DataDirectory", value);
+        EXPECT_TRUE(SetRegistryText(kSectionKey, "DataDirectory", value));
         EXPECT_EQ(platform::ReadDataDirectory(), value);
     }
 }
 
 TEST_F(RegistryTest, MissingSettingsGiveTheEmptyTextAndTheProductKeyIsCreated) {
-    EXPECT_FALSE(key_exists(kProductKey));
+    EXPECT_FALSE(RegistryKeyExists(kProductKey));
     EXPECT_EQ(platform::ReadDataDirectory(), "");
-    EXPECT_TRUE(key_exists(kProductKey));  // opened with full access, created when missing
-    EXPECT_FALSE(key_exists(kSectionKey));  // the section is only read
+    EXPECT_TRUE(RegistryKeyExists(kProductKey));  // opened with full access, created when missing
+    EXPECT_FALSE(RegistryKeyExists(kSectionKey));  // the section is only read
 
-    set(kSectionKey, nullptr, REG_NONE, nullptr, 0);
+    EXPECT_TRUE(SetRegistryValue(kSectionKey, nullptr, REG_NONE, nullptr, 0));
     EXPECT_EQ(platform::ReadDataDirectory(), "");  // section without the value
-    set_text(kSectionKey, "OtherValue", "C:\\Other");
+    EXPECT_TRUE(SetRegistryText(kSectionKey, "OtherValue", "C:\\Other"));
     EXPECT_EQ(platform::ReadDataDirectory(), "");
-    set_text(kSectionKey, "DataDirectory", "");
+    EXPECT_TRUE(SetRegistryText(kSectionKey, "DataDirectory", ""));
     EXPECT_EQ(platform::ReadDataDirectory(), "");
-    set_text(kProductKey, "DataDirectory", "C:\\NotInTheSection");
+    EXPECT_TRUE(SetRegistryText(kProductKey, "DataDirectory", "C:\\NotInTheSection"));
     EXPECT_EQ(platform::ReadDataDirectory(), "");
 }
 
 TEST_F(RegistryTest, ValueThatIsNoStringGivesTheEmptyText) {
     DWORD number = 42;
-    set(kSectionKey, "DataDirectory", REG_DWORD, &number, sizeof number);
+    EXPECT_TRUE(SetRegistryValue(kSectionKey, "DataDirectory", REG_DWORD, &number, sizeof number));
     EXPECT_EQ(platform::ReadDataDirectory(), "");
 }
 
