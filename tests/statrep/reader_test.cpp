@@ -368,11 +368,12 @@ TEST(ReaderOpen, MissingAndNonRegularFilesRaiseTheFileError) {
     EXPECT_EQ(reader.InputName(), dir.file("missing.277"));
     EXPECT_THROW(reader.OpenInput(dir.path()), InputOpenError);
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no FIFOs in its file system";
+    const std::string device = "NUL";  // Windows has no FIFOs; a device is no regular file either
 #else
-    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    const std::string device = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(device.c_str(), 0600), 0);
 #endif
-    EXPECT_THROW(reader.OpenInput(dir.file("pipe")), InputOpenError);  // and does not block
+    EXPECT_THROW(reader.OpenInput(device), InputOpenError);  // and does not block
     EXPECT_TRUE(reader.AtEnd());
 }
 
