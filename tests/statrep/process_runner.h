@@ -25,6 +25,9 @@ inline Outcome RunStatrepProcess(const std::string& directory, const std::vector
     run.program = STATREP_BINARY;
     run.arguments = args;
     run.environment = env;
+    // On Windows a message would go to a box that waits for a click; the program's unattended
+    // form writes the same "caption: text" line to standard error instead.
+    run.environment["STATREP_MESSAGES_TO_STDERR"] = "1";
     run.errors_path = err_path;
     int code = test_support::run_process(run);
     if (code == -1) return {-1, "killed after 20 seconds"};

@@ -40,12 +40,7 @@ protected:
 
     TempDir root_;
     statrep_test::Environment env_{
-        {"XDG_CONFIG_HOME", root_.file("config")},
-        {"HOME", root_.file("home")},
-        // On Windows the messages would go to a box that waits for a click; the program's
-        // unattended form writes the same "caption: text" line to standard error instead.
-        {"STATREP_MESSAGES_TO_STDERR", std::string("1")},
-    };
+        {"XDG_CONFIG_HOME", root_.file("config")}, {"HOME", root_.file("home")}};
 };
 
 // The settings file is the POSIX form of the data directory setting; Windows keeps it in the
